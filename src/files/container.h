@@ -1,0 +1,58 @@
+// TKgwkCryptLib, the program's container: LZSS compression followed by a
+// password-driven stream cipher that also permutes every block, behind an
+// 8-byte header that tells a wrong password or a damaged file from a good one.
+// Every game file, exchange file and downloaded results file passes through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kw {
+
+class TKgwkCryptLib {
+public:
+    TKgwkCryptLib();
+
+    // Path of the file to read and of the file to write; they may be equal
+    // (the operation then works in place through a temporary file).
+    std::string Infile;
+    std::string Outfile;
+
+    // At most 12 characters; a longer one clears the password and throws
+    // Fehler("TKGWKCryptLib.Password is too long").
+    void SetPassword(const std::string& password);
+    const std::string& Password() const { return password_; }
+
+    // 0 and 2147483647 are refused: the key becomes 1 and Fehler
+    // ("TKGWKCryptLib.AddKey is too big" / "...MultKey is too big") is thrown.
+    void SetAddKey(int32_t key);
+    void SetMultKey(int32_t key);
+    int32_t AddKey() const { return add_key_; }
+    int32_t MultKey() const { return mult_key_; }
+
+    bool Compression = true;      // compress before enciphering, decompress after
+    bool TerminateFiles = false;  // overwrite files before deleting them
+
+    // Raised by DecryptFile when the header check fails (wrong password or
+    // keys, damaged, shortened or lengthened file, no container at all). No
+    // output file is left and nothing is thrown.
+    std::function<void(TKgwkCryptLib&)> OnBadPassword;
+
+    // Compresses (if Compression) and enciphers Infile into Outfile.
+    void EncryptFile();
+    // Deciphers Infile into Outfile and decompresses it (if Compression).
+    void DecryptFile();
+
+private:
+    std::string password_;
+    int32_t add_key_;
+    int32_t mult_key_;
+};
+
+// The program's instance `Kompressor`: Compression on, TerminateFiles off,
+// AddKey 2417, MultKey 2885 and the program's password.
+void KonfiguriereKompressor(TKgwkCryptLib& kompressor);
+extern const char* const kProgrammPasswort;  // "kAnone42"
+
+}  // namespace kw
