@@ -1,5 +1,5 @@
-// A settings store held in memory: for tests, and for the command-line tool,
-// which has no user settings of its own.
+// A settings store held in memory: for tests, and for callers that keep no
+// user settings between runs.
 #pragma once
 
 #include <map>
