@@ -43,7 +43,7 @@ int32_t farbwert(Rgb c) {
 
 class Leser {
   public:
-    Leser(const SettingsStore& store) : store_(store) {}
+    explicit Leser(const SettingsStore& store) : store_(store) {}
 
     void sektion(const char* name) { sektion_ = name; }
 
@@ -89,7 +89,7 @@ class Leser {
 
 class Schreiber {
   public:
-    Schreiber(SettingsStore& store, Zufallsgenerator* zufall = nullptr)
+    explicit Schreiber(SettingsStore& store, Zufallsgenerator* zufall = nullptr)
         : store_(store), zufall_(zufall) {}
 
     void sektion(const char* name) { sektion_ = name; }
@@ -123,8 +123,7 @@ const TEinstellungen& standard() {
     return s;
 }
 
-template <class V, class E>
-void dateien_und_ansicht(V& v, E& e) {
+constexpr auto dateien_und_ansicht = [](auto& v, auto& e) {
     const auto& d = standard();
     v.sektion("LastFiles");
     const char* keys[] = {"0", "1", "2", "3"};
@@ -137,10 +136,9 @@ void dateien_und_ansicht(V& v, E& e) {
     v.schalter("TipTendency", e.TipTendency, d.TipTendency);
     v.zahl("ActivePage", e.ActivePage, d.ActivePage, 0, 63);
     v.text("BrowseFolder", e.BrowseFolder, e.ProgrammOrdner, kLangText);
-}
+};
 
-template <class V, class E>
-void ausgabeoptionen(V& v, E& e) {
+constexpr auto ausgabeoptionen = [](auto& v, auto& e) {
     const auto& d = standard();
     v.sektion("Options");
     v.farbe("HTMLBackgroundColor", e.HTMLBackgroundColor, d.HTMLBackgroundColor);
@@ -170,10 +168,9 @@ void ausgabeoptionen(V& v, E& e) {
     v.schalter("TDWrap", e.TDWrap, d.TDWrap);
     v.schalter("TableColorMark", e.TableColorMark, d.TableColorMark);
     v.schalter("NoEMailExport", e.NoEMailExport, d.NoEMailExport);
-}
+};
 
-template <class V, class E>
-void internetoptionen(V& v, E& e) {
+constexpr auto internetoptionen = [](auto& v, auto& e) {
     const auto& d = standard();
     v.sektion("Internet");
     v.text("CGIURL", e.CGIURL, d.CGIURL, kLangText);
@@ -206,10 +203,9 @@ void internetoptionen(V& v, E& e) {
     v.text("FTPUser", e.FTPUser, d.FTPUser, kKurzText);
     v.kennwort("Connection2", e.Connection2, nullptr);
     v.text("FTPRemoteDir", e.FTPRemoteDir, d.FTPRemoteDir, kLangText);
-}
+};
 
-template <class V, class E>
-void homepageoptionen(V& v, E& e) {
+constexpr auto homepageoptionen = [](auto& v, auto& e) {
     const auto& d = standard();
     v.sektion("HPGenerator");
     v.text("HPTitle", e.HPTitle, d.HPTitle, kKurzText);
@@ -236,6 +232,20 @@ void homepageoptionen(V& v, E& e) {
     v.schalter("Impressum", e.Impressum, d.Impressum);
     v.schalter("Registration", e.Registration, d.Registration);
     v.schalter("NoHeadFooter", e.NoHeadFooter, d.NoHeadFooter);
+};
+
+template <class Gruppe>
+void lies(const SettingsStore& store, TEinstellungen& e, Gruppe gruppe) {
+    Leser leser(store);
+    gruppe(leser, e);
+}
+
+template <class Gruppe>
+void schreibe(SettingsStore& store, const TEinstellungen& e, Gruppe gruppe,
+              Zufallsgenerator* zufall = nullptr) {
+    Schreiber schreiber(store, zufall);
+    gruppe(schreiber, e);
+    store.flush();
 }
 
 }  // namespace
@@ -274,49 +284,37 @@ void TEinstellungen::MailKennwortEingegeben(const std::string& kennwort) {
 }
 
 void LiesDateienUndAnsicht(const SettingsStore& store, TEinstellungen& e) {
-    Leser leser(store);
-    dateien_und_ansicht(leser, e);
+    lies(store, e, dateien_und_ansicht);
 }
 
 void SchreibeDateienUndAnsicht(SettingsStore& store, const TEinstellungen& e) {
-    Schreiber schreiber(store);
-    dateien_und_ansicht(schreiber, e);
-    store.flush();
+    schreibe(store, e, dateien_und_ansicht);
 }
 
 void LiesAusgabeoptionen(const SettingsStore& store, TEinstellungen& e) {
-    Leser leser(store);
-    ausgabeoptionen(leser, e);
+    lies(store, e, ausgabeoptionen);
 }
 
 void SchreibeAusgabeoptionen(SettingsStore& store, const TEinstellungen& e) {
-    Schreiber schreiber(store);
-    ausgabeoptionen(schreiber, e);
-    store.flush();
+    schreibe(store, e, ausgabeoptionen);
 }
 
 void LiesInternetoptionen(const SettingsStore& store, TEinstellungen& e) {
-    Leser leser(store);
-    internetoptionen(leser, e);
+    lies(store, e, internetoptionen);
     e.ImportManipulationen = !e.KeepManipulation;
 }
 
 void SchreibeInternetoptionen(SettingsStore& store, TEinstellungen& e) {
-    Schreiber schreiber(store, &e.Zufall);
-    internetoptionen(schreiber, std::as_const(e));
-    store.flush();
+    schreibe(store, std::as_const(e), internetoptionen, &e.Zufall);
     e.ConnectionEingegeben = false;
 }
 
 void LiesHomepageoptionen(const SettingsStore& store, TEinstellungen& e) {
-    Leser leser(store);
-    homepageoptionen(leser, e);
+    lies(store, e, homepageoptionen);
 }
 
 void SchreibeHomepageoptionen(SettingsStore& store, const TEinstellungen& e) {
-    Schreiber schreiber(store);
-    homepageoptionen(schreiber, e);
-    store.flush();
+    schreibe(store, e, homepageoptionen);
 }
 
 void LiesEinstellungenBeimStart(const SettingsStore& store, TEinstellungen& e) {

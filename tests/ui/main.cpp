@@ -1,12 +1,12 @@
 // The widget tests: one QApplication on the offscreen platform for all of
 // them, with the user's configuration folder moved into a temporary folder so
 // that no test ever reads or changes the real user's settings.
-#include <gtest/gtest.h>
-#include <cstdio>
-
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
