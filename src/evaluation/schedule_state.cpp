@@ -1,0 +1,18 @@
+#include "evaluation/schedule_state.h"
+
+#include "model/schedule.h"
+
+namespace kw {
+
+Spielplanstand::Spielplanstand(const TTipprunde& r)
+    : anzahl_spieltage(AnzahlSpieltage(r)),
+      letzter_ergebnis(LetzterErgebnisSpieltag(r)),
+      letzter_kompletter(LetzterKompletterSpieltag(r)) {
+    for (int d = 1; d <= kMaxSpieltage; ++d) {
+        begonnen[d] = SpieltagBegonnen(r, d);
+        // Beyond the last matchday with matches nothing counts as complete.
+        komplett[d] = d <= anzahl_spieltage && SpieltagKomplett(r, d);
+    }
+}
+
+}  // namespace kw
