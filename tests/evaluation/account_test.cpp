@@ -19,7 +19,7 @@ using test::RundeBauer;
 // tip worth nothing, and the points come from manipulations counted before the
 // special points. Every matchday is played unless told otherwise.
 class Kontorunde {
-public:
+  public:
     Kontorunde(int tage, std::initializer_list<const char*> namen) {
         b_.teams({"A", "B"});
         for (int d = 1; d <= tage; ++d) b_.spieltag(d, "A-B 1:0");
@@ -61,7 +61,7 @@ public:
     Cent stand(const char* name) { return tipper(name).Kontostand; }
     Cent kasse() { return b_->Kasse; }
 
-private:
+  private:
     RundeBauer b_;
 };
 
@@ -74,7 +74,7 @@ struct Bonusfall {
     const char* name;
     int kein_malus;
     std::vector<Cent> bonus;
-    std::vector<int> punkte;   // of tippers T1, T2, ...
+    std::vector<int> punkte;  // of tippers T1, T2, ...
     std::vector<Cent> erwartet;
 };
 
@@ -98,7 +98,10 @@ TEST_P(Platzbonus, GeteilteRaengeTeilenDieBetraege) {
 
 const Bonusfall kBonusfaelle[] = {
     {"zwei_auf_platz_1", 0, {1000, 500, 0, -500}, {9, 9, 5, 3}, {750, 750, 0, -500}},
-    {"kein_malus_letzter_geteilter_platz", 1, {1000, 500, 0, -500}, {9, 9, 5, 5},
+    {"kein_malus_letzter_geteilter_platz",
+     1,
+     {1000, 500, 0, -500},
+     {9, 9, 5, 5},
      {500, 500, -500, -500}},
     {"drei_auf_platz_2_abgeschnitten", 0, {0, 100, 100, 101}, {9, 5, 5, 5}, {0, 100, 100, 100}},
     {"negativer_anteil_zur_null_hin", 0, {0, 0, -100, -101}, {9, 9, 5, 5}, {0, 0, -100, -100}},
@@ -134,7 +137,9 @@ TEST(Konto, KeineGewinnaufteilungMitUebertrag) {
 
 TEST(Konto, JackpotPunkteSperrtGewinnUndVerlust) {
     Kontorunde k(3, {"T1", "T2"});
-    k.tag(1, {{"T1", 12}, {"T2", 8}}).tag(2, {{"T1", 9}, {"T2", 8}}).tag(3, {{"T1", 11}, {"T2", 2}});
+    k.tag(1, {{"T1", 12}, {"T2", 8}})
+        .tag(2, {{"T1", 9}, {"T2", 8}})
+        .tag(3, {{"T1", 11}, {"T2", 2}});
     bonus(k.regeln(), {1000, -500});
     k.regeln().ProDifferenzPunkt = 10;
     k.regeln().JackpotModus() = 1;
@@ -158,19 +163,16 @@ TEST(Konto, JackpotModi) {
         int punkte, exakt_schwelle, mindest;
         bool nimmt_teil;
     } const faelle[] = {
-        {1, 11, 0, 0, true},   {1, 10, 0, 0, false},
-        {2, 0, 0, 0, true},    // one exact tip > 0
-        {2, 0, 1, 0, false},
-        {3, 11, 0, 2, true},   // 11 - 2 >= 9 matches
-        {3, 10, 0, 2, false},
-        {9, 0, 0, 0, true},    // an unknown mode is no jackpot
+        {1, 11, 0, 0, true},  {1, 10, 0, 0, false}, {2, 0, 0, 0, true},  // one exact tip > 0
+        {2, 0, 1, 0, false},  {3, 11, 0, 2, true},                       // 11 - 2 >= 9 matches
+        {3, 10, 0, 2, false}, {9, 0, 0, 0, true},  // an unknown mode is no jackpot
     };
     for (const auto& f : faelle) {
         RundeBauer b;
         b.teams({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
                  "Q", "R"});
-        b.spieltag(1,
-                   "A-B 1:0, C-D 1:0, E-F 1:0, G-H 1:0, I-J 1:0, K-L 1:0, M-N 1:0, O-P 1:0, Q-R 1:0");
+        b.spieltag(
+            1, "A-B 1:0, C-D 1:0, E-F 1:0, G-H 1:0, I-J 1:0, K-L 1:0, M-N 1:0, O-P 1:0, Q-R 1:0");
         b.tipper("X").tipps("X", 1, "1:0 0:5 0:5 0:5 0:5 0:5 0:5 0:5 0:5").bereich(1, 1);
         TTipprunde& r = b.runde();
         r.Regeln.TippExaktPunkte = {0, 0, 0};
@@ -244,8 +246,8 @@ TEST(Konto, Zahlungsvermerke) {
         bool tipps_an_tag_1;
         Cent erwartet;
     } const faelle[] = {
-        {1, 1, 0, true, -100},           // season fee and matchday 1 paid
-        {1, 0, 0, true, -5000 - 200},    // flags kept, but paid fees are charged anyway
+        {1, 1, 0, true, -100},         // season fee and matchday 1 paid
+        {1, 0, 0, true, -5000 - 200},  // flags kept, but paid fees are charged anyway
         {0, 1, 0, true, -5000 - 200},
         // Variable: the only tipper also wins back each matchday's pot of 100.
         {1, 1, 1, true, 100},
@@ -272,8 +274,8 @@ TEST(Konto, AuswertungsbeginnUndAufschub) {
         int gespielt;  // results of matchday 1: 0, 1 of 2, 2 of 2
         bool zaehlt;
     } const faelle[] = {
-        {0, 0, 0, false}, {0, 0, 1, true},  {0, 0, 2, true},
-        {-1, 0, 0, true}, {-1, 1, 1, false}, {0, 1, 1, false}, {0, 1, 2, true},
+        {0, 0, 0, false},  {0, 0, 1, true},  {0, 0, 2, true}, {-1, 0, 0, true},
+        {-1, 1, 1, false}, {0, 1, 1, false}, {0, 1, 2, true},
     };
     for (const auto& f : faelle) {
         RundeBauer b;

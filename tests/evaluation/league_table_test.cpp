@@ -104,9 +104,11 @@ TEST(Ligatabelle, NurDerBereichZaehlt) {
 
 TEST(Ligatabelle, GrossKleinschreibungTeiltPlatz) {
     RundeBauer b;
-    b.teams({"bochum", "Bochum", "Aachen", "Celle"}).spieltag(1, "bochum-Aachen 1:1, Bochum-Celle 1:1");
+    b.teams({"bochum", "Bochum", "Aachen", "Celle"})
+        .spieltag(1, "bochum-Aachen 1:1, Bochum-Celle 1:1");
     LigaAuswertung(b.runde(), 1, 1);
-    EXPECT_EQ(reihenfolge(b.runde(), 1), (std::vector<std::string>{"Aachen", "Bochum", "Celle", "bochum"}));
+    EXPECT_EQ(reihenfolge(b.runde(), 1),
+              (std::vector<std::string>{"Aachen", "Bochum", "Celle", "bochum"}));
     for (const TTeam* t : b->Tabelle[1]) EXPECT_EQ(t->Platz[1], 1);
 }
 

@@ -42,7 +42,7 @@ TEST(Matchday, GueltigkeitscodeVerteiltPunkte) {
 struct VergessenFall {
     int vergessen, abzug;
     int p1, p2, p3;
-    int erwartet;          // points of the tipper without tips
+    int erwartet;  // points of the tipper without tips
     int tagesminimum;
 };
 
@@ -123,7 +123,10 @@ TEST(Matchday, TagessiegerNurAmKomplettenSpieltag) {
     } const faelle[] = {{0, false, 9}, {1, false, 4}, {1, true, 9}};
     for (const auto& f : faelle) {
         RundeBauer b;
-        b.teams({"A", "B", "C", "D"}).spieltag(1, "A-B 2:1, C-D").tipper("X").tipps("X", 1, "2:1 1:1");
+        b.teams({"A", "B", "C", "D"})
+            .spieltag(1, "A-B 2:1, C-D")
+            .tipper("X")
+            .tipps("X", 1, "2:1 1:1");
         if (f.komplett) b.ergebnis(1, 2, 0, 0);
         b.bereich(1, 1);
         punkte_4_3_2(b.runde());
@@ -247,9 +250,7 @@ TEST(Matchday, SpieltagsToreNurAmKomplettenSpieltag) {
     } const faelle[] = {
         {-1, -1, -1, -1, 0, false},  // 0 is also the value of "no tip"
         {2, 1, -1, -1, 3, false},    // the running sum
-        {2, 1, 1, 1, 5, true},
-        {2, 1, 1, 1, 4, false},
-        {0, 0, 0, 0, 0, true},
+        {2, 1, 1, 1, 5, true},      {2, 1, 1, 1, 4, false}, {0, 0, 0, 0, 0, true},
     };
     for (const auto& f : faelle) {
         RundeBauer b;
@@ -270,10 +271,7 @@ TEST(Matchday, ZusatzpunkteOhneJoker) {
         int punkte;
     } const faelle[] = {
         {0, "2:1*", 8 + 2},  // joker doubles 4, the extra 2 come after
-        {0, "3:2*", 6},
-        {1, "3:2*", 6 + 2},
-        {2, "3:0", 2 + 2},
-        {2, "0:3", 0},
+        {0, "3:2*", 6},     {1, "3:2*", 6 + 2}, {2, "3:0", 2 + 2}, {2, "0:3", 0},
     };
     for (const auto& f : faelle) {
         RundeBauer b;
@@ -330,14 +328,19 @@ TEST(Matchday, TippMitSpielAusserhalbDerListe) {
         // the second tip: exact 4 + outsider 3
         EXPECT_EQ(x.Punkte[1], 7) << spiel;
         int gezaehlt = 0;
-        for (int m = 0; m < kPositionen; ++m) gezaehlt += r.AussenseiterZaehler[static_cast<std::size_t>(m)];
+        for (int m = 0; m < kPositionen; ++m)
+            gezaehlt += r.AussenseiterZaehler[static_cast<std::size_t>(m)];
         EXPECT_EQ(gezaehlt, 1) << spiel;
     }
 }
 
 TEST(Matchday, TippsUeberDieSpielzahlHinausZaehlenNicht) {
     RundeBauer b;
-    b.teams({"A", "B"}).spieltag(1, "A-B 2:1").tipper("X").tipps("X", 1, "2:1 2:1 2:1").bereich(1, 1);
+    b.teams({"A", "B"})
+        .spieltag(1, "A-B 2:1")
+        .tipper("X")
+        .tipps("X", 1, "2:1 2:1 2:1")
+        .bereich(1, 1);
     punkte_4_3_2(b.runde());
     TTipper& x = b.tipper_named("X");
     x.Tipps[1][2].Punkte = 99;  // from an earlier evaluation

@@ -58,7 +58,8 @@ TEST_P(Rangfolge, ReihenfolgeUndPlaetze) {
             ++anzahl[static_cast<std::size_t>(f.plaetze[i])];
         }
         for (int p = 1; p < kPlatzierungen; ++p) {
-            EXPECT_EQ(r.PlatzAnzahl[4][static_cast<std::size_t>(p)], anzahl[static_cast<std::size_t>(p)]);
+            EXPECT_EQ(r.PlatzAnzahl[4][static_cast<std::size_t>(p)],
+                      anzahl[static_cast<std::size_t>(p)]);
             EXPECT_EQ(r.TagesPlatzAnzahl[4][static_cast<std::size_t>(p)],
                       anzahl[static_cast<std::size_t>(p)]);
         }
@@ -66,29 +67,53 @@ TEST_P(Rangfolge, ReihenfolgeUndPlaetze) {
 }
 
 const Rangfall kRangfaelle[] = {
-    {"punkte_geteilt", 0, {{"Bert", 20, 4, 0, 0, 0}, {"Anna", 20, 5, 0, 0, 0}},
-     {"Anna", "Bert"}, {1, 1}},
-    {"mehr_exakte", 1, {{"Bert", 20, 5, 0, 0, 0}, {"Anna", 20, 4, 0, 0, 0}},
-     {"Bert", "Anna"}, {1, 2}},
-    {"exakte_gleich_geteilt", 1,
+    {"punkte_geteilt",
+     0,
+     {{"Bert", 20, 4, 0, 0, 0}, {"Anna", 20, 5, 0, 0, 0}},
+     {"Anna", "Bert"},
+     {1, 1}},
+    {"mehr_exakte",
+     1,
+     {{"Bert", 20, 5, 0, 0, 0}, {"Anna", 20, 4, 0, 0, 0}},
+     {"Bert", "Anna"},
+     {1, 2}},
+    {"exakte_gleich_geteilt",
+     1,
      {{"Cora", 30, 1, 0, 0, 0}, {"Bert", 20, 4, 0, 0, 0}, {"Anna", 20, 4, 0, 0, 0}},
-     {"Cora", "Anna", "Bert"}, {1, 2, 2}},
-    {"mehr_treffer", 2, {{"Anna", 20, 1, 1, 1, 0}, {"Bert", 20, 0, 2, 2, 0}},
-     {"Bert", "Anna"}, {1, 2}},
+     {"Cora", "Anna", "Bert"},
+     {1, 2, 2}},
+    {"mehr_treffer",
+     2,
+     {{"Anna", 20, 1, 1, 1, 0}, {"Bert", 20, 0, 2, 2, 0}},
+     {"Bert", "Anna"},
+     {1, 2}},
     // Equal hits, but the table-tip points differ: sorted as equal, ranks apart.
-    {"treffer_gleich_tabellenpunkte_verschieden", 2,
-     {{"Bert", 20, 1, 1, 1, 2}, {"Anna", 20, 2, 1, 0, 0}}, {"Anna", "Bert"}, {1, 2}},
-    {"treffer_und_tabellenpunkte_gleich", 2,
-     {{"Bert", 20, 1, 1, 1, 2}, {"Anna", 20, 2, 1, 0, 2}}, {"Anna", "Bert"}, {1, 1}},
-    {"positionen_1_2_2_4", 0,
+    {"treffer_gleich_tabellenpunkte_verschieden",
+     2,
+     {{"Bert", 20, 1, 1, 1, 2}, {"Anna", 20, 2, 1, 0, 0}},
+     {"Anna", "Bert"},
+     {1, 2}},
+    {"treffer_und_tabellenpunkte_gleich",
+     2,
+     {{"Bert", 20, 1, 1, 1, 2}, {"Anna", 20, 2, 1, 0, 2}},
+     {"Anna", "Bert"},
+     {1, 1}},
+    {"positionen_1_2_2_4",
+     0,
      {{"D", 1, 0, 0, 0, 0}, {"C", 5, 0, 0, 0, 0}, {"B", 5, 0, 0, 0, 0}, {"A", 9, 0, 0, 0, 0}},
-     {"A", "B", "C", "D"}, {1, 2, 2, 4}},
+     {"A", "B", "C", "D"},
+     {1, 2, 2, 4}},
     // Byte order: capitals before small letters, a prefix before the longer name.
-    {"namen_byteweise", 0,
+    {"namen_byteweise",
+     0,
      {{"anna", 3, 0, 0, 0, 0}, {"Anna", 3, 0, 0, 0, 0}, {"Ann", 3, 0, 0, 0, 0}},
-     {"Ann", "Anna", "anna"}, {1, 1, 1}},
-    {"unbekannte_regel_wie_0", 7, {{"Bert", 20, 5, 0, 0, 0}, {"Anna", 20, 4, 0, 0, 0}},
-     {"Anna", "Bert"}, {1, 1}},
+     {"Ann", "Anna", "anna"},
+     {1, 1, 1}},
+    {"unbekannte_regel_wie_0",
+     7,
+     {{"Bert", 20, 5, 0, 0, 0}, {"Anna", 20, 4, 0, 0, 0}},
+     {"Anna", "Bert"},
+     {1, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Rangfolge, ::testing::ValuesIn(kRangfaelle),
@@ -106,7 +131,11 @@ TEST(Rangfolge, UmlauteNachAsciiBuchstaben) {
 TEST(Rangfolge, GesamtUndTagesrangNachJedemSpieltag) {
     RundeBauer b;
     b.teams({"A", "B"}).spieltag(1, "A-B 2:1").spieltag(2, "B-A 0:0").tipper("X").tipper("Y");
-    b.tipps("X", 1, "2:1").tipps("Y", 1, "1:0").tipps("X", 2, "1:1").tipps("Y", 2, "0:0").bereich(1, 2);
+    b.tipps("X", 1, "2:1")
+        .tipps("Y", 1, "1:0")
+        .tipps("X", 2, "1:1")
+        .tipps("Y", 2, "0:0")
+        .bereich(1, 2);
     b->Regeln.TippExaktPunkte = {4, 4, 4};
     b->Regeln.TippDifferenzPunkte = {3, 3, 3};
     TipperAuswertung(b.runde(), 1, 2);

@@ -40,15 +40,21 @@ const Fall kFaelle[] = {
     {"remis_differenz", keine, 1, 1, 2, 2, 0, 3, 2},
     {"remis_daneben", keine, 1, 1, 0, 1, 0, 0, 0},
     {"auswaertssieg_exakt_eigene_punkte",
-     [](TTippRegeln& g) { g.TippExaktPunkte = {4, 5, 6}; }, 0, 2, 0, 2, 0, 6, 3},
+     [](TTippRegeln& g) {
+         g.TippExaktPunkte = {4, 5, 6};
+     },
+     0, 2, 0, 2, 0, 6, 3},
     {"tendenz_hoeher_als_differenz",
-     [](TTippRegeln& g) { g.TippTendenzPunkte = {5, 5, 5}; }, 2, 1, 3, 2, 0, 5, 1},
+     [](TTippRegeln& g) {
+         g.TippTendenzPunkte = {5, 5, 5};
+     },
+     2, 1, 3, 2, 0, 5, 1},
     {"unent_daneben_weit", [](TTippRegeln& g) { g.UnentDaneben() = 1; }, 1, 1, 3, 3, 0, 2, 1},
     {"unent_daneben_nah", [](TTippRegeln& g) { g.UnentDaneben() = 1; }, 1, 1, 2, 2, 0, 3, 2},
-    {"eingeschraenkt_um_eins", [](TTippRegeln& g) { g.EingeschDifferenz() = 1; }, 4, 1, 5, 2, 0,
-     3, 2},
-    {"eingeschraenkt_um_zwei", [](TTippRegeln& g) { g.EingeschDifferenz() = 1; }, 4, 1, 6, 3, 0,
-     2, 1},
+    {"eingeschraenkt_um_eins", [](TTippRegeln& g) { g.EingeschDifferenz() = 1; }, 4, 1, 5, 2, 0, 3,
+     2},
+    {"eingeschraenkt_um_zwei", [](TTippRegeln& g) { g.EingeschDifferenz() = 1; }, 4, 1, 6, 3, 0, 2,
+     1},
     {"joker_mal_zwei", [](TTippRegeln& g) { g.Joker = -2; }, 2, 1, 2, 1, 1, 8, 3 + 32},
     {"joker_plus_drei_ohne_punkte", [](TTippRegeln& g) { g.Joker = 3; }, 2, 1, 1, 1, 1, 0, 0},
     {"joker_plus_drei_tendenz", [](TTippRegeln& g) { g.Joker = 3; }, 2, 1, 3, 0, 1, 5, 1 + 48},
@@ -78,10 +84,9 @@ const Fall kFaelle[] = {
          g.KnappModus() = 1;
      },
      2, 1, 3, 1, 0, 3, 1},
-    {"knapp_tendenz_abstand_2", [](TTippRegeln& g) { g.KnappPunkte() = 1; }, 3, 1, 1, 0, 0, 2,
-     1},
-    {"partietore_falsche_tendenz", [](TTippRegeln& g) { g.PartieTorePunkte() = 1; }, 3, 1, 0, 4,
-     0, 1, 0},
+    {"knapp_tendenz_abstand_2", [](TTippRegeln& g) { g.KnappPunkte() = 1; }, 3, 1, 1, 0, 0, 2, 1},
+    {"partietore_falsche_tendenz", [](TTippRegeln& g) { g.PartieTorePunkte() = 1; }, 3, 1, 0, 4, 0,
+     1, 0},
     {"partietore_gespiegelt", [](TTippRegeln& g) { g.PartieTorePunkte() = 1; }, 3, 1, 1, 3, 0, 1,
      0},
     {"partietore_nicht_bei_treffer", [](TTippRegeln& g) { g.PartieTorePunkte() = 1; }, 3, 1, 4, 0,
@@ -151,11 +156,11 @@ const Fall kFaelle[] = {
          g.DiffReichKategorie() = 2;
      },
      4, 0, 5, 1, 0, 3, 2},
-    {"grosse_differenz_schwelle_0_exakt", [](TTippRegeln& g) { g.DiffReichPunkte() = 1; }, 1, 1,
-     1, 1, 0, 5, 3},
+    {"grosse_differenz_schwelle_0_exakt", [](TTippRegeln& g) { g.DiffReichPunkte() = 1; }, 1, 1, 1,
+     1, 0, 5, 3},
     {"torausbeute_jede", [](TTippRegeln& g) { g.TorausbeutePunkte() = 1; }, 2, 1, 2, 0, 0, 3, 1},
-    {"torausbeute_falsche_tendenz", [](TTippRegeln& g) { g.TorausbeutePunkte() = 1; }, 2, 1, 2,
-     3, 0, 1, 0},
+    {"torausbeute_falsche_tendenz", [](TTippRegeln& g) { g.TorausbeutePunkte() = 1; }, 2, 1, 2, 3,
+     0, 1, 0},
     {"torausbeute_nur_falsche_bei_tendenz",
      [](TTippRegeln& g) {
          g.TorausbeutePunkte() = 1;
@@ -220,13 +225,10 @@ TEST(TippWertung, OhneErgebnisOderSpielKeinePunkte) {
     struct {
         int m, h, a, punkte;
     } const faelle[] = {
-        {1, 2, 0, 0},   // home goals right, but no complete result
-        {1, 2, 5, 0},
-        {2, 3, 1, 4},   // the played match scores
-        {3, 3, 1, 0},   // no match 3
-        {0, 3, 1, 0},
-        {-4, 3, 1, 0},
-        {200, 3, 1, 0},
+        {1, 2, 0, 0},                // home goals right, but no complete result
+        {1, 2, 5, 0}, {2, 3, 1, 4},  // the played match scores
+        {3, 3, 1, 0},                // no match 3
+        {0, 3, 1, 0}, {-4, 3, 1, 0}, {200, 3, 1, 0},
     };
     for (const auto& f : faelle) {
         const TippBewertung w = TippWertung(r, 1, f.m, f.h, f.a, 0);

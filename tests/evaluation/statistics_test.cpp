@@ -102,8 +102,8 @@ TEST(Statistik, VerteilungSortieren) {
 TEST(Statistik, Rundung) {
     struct {
         int64_t z, n, q;
-    } const faelle[] = {{5, 2, 2}, {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {2, 3, 1}, {1, 3, 0},
-                        {-2, 3, -1}, {5, -2, -2}};
+    } const faelle[] = {{5, 2, 2}, {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4},
+                        {2, 3, 1}, {1, 3, 0}, {-2, 3, -1}, {5, -2, -2}};
     for (const auto& f : faelle) EXPECT_EQ(GerundeterQuotient(f.z, f.n), f.q) << f.z << "/" << f.n;
     EXPECT_EQ(Promille(3, 8), 375);
     EXPECT_EQ(Promille(1, 0), 0);
@@ -114,8 +114,8 @@ TEST(Statistik, Rundung) {
 TEST(Statistik, TippVerteilung) {
     RundeBauer b;
     b.teams({"A", "B", "C", "D"}).spieltag(1, "A-B, C-D");
-    const char* tipps[] = {"2:1 0:0", "1:0 1:1", "3:0 -", "1:0", "4:2 2:3", "0:0 1:0", "1:1 1:0",
-                           "- 0:0"};
+    const char* tipps[] = {"2:1 0:0", "1:0 1:1", "3:0 -",   "1:0",
+                           "4:2 2:3", "0:0 1:0", "1:1 1:0", "- 0:0"};
     int i = 0;
     for (const char* t : tipps) {
         const std::string name = "T" + std::to_string(++i);
@@ -143,7 +143,7 @@ TEST(Statistik, Tagessiege) {
             x.TagesPlatz[d] = 1;
             x.Punkte[d] = 4;
         }
-        x.TagesPlatz[5] = 1;  // won with 0 points: no win
+        x.TagesPlatz[5] = 1;   // won with 0 points: no win
         x.TagesPlatz[13] = 1;  // after the last result
         x.Punkte[13] = 4;
         EXPECT_EQ(Tagessiege(b.runde(), x), f.text);
@@ -157,14 +157,10 @@ TEST(Statistik, Aussenseitermarke) {
         std::vector<const char*> andere;
         bool markiert;
     } const faelle[] = {
-        {0, 1, {"0:1", "1:1"}, true},
-        {0, 1, {"1:0", "1:1"}, false},  // same tendency
-        {0, 2, {"1:0", "1:1"}, true},
-        {1, 1, {"1:0", "4:2"}, false},  // same difference 4:2
-        {1, 1, {"1:0", "3:0"}, true},
-        {2, 1, {"1:0", "3:0"}, true},
-        {2, 1, {"3:1"}, false},
-        {0, 0, {}, false},  // rule off
+        {0, 1, {"0:1", "1:1"}, true}, {0, 1, {"1:0", "1:1"}, false},  // same tendency
+        {0, 2, {"1:0", "1:1"}, true}, {1, 1, {"1:0", "4:2"}, false},  // same difference 4:2
+        {1, 1, {"1:0", "3:0"}, true}, {2, 1, {"1:0", "3:0"}, true},
+        {2, 1, {"3:1"}, false},       {0, 0, {}, false},  // rule off
     };
     for (const auto& f : faelle) {
         RundeBauer b;

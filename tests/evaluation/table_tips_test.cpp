@@ -15,7 +15,7 @@ using test::RundeBauer;
 // matchday. Positions 1-3 class "A", 4-6 class "B", 7-8 without points or
 // class; position p is worth 10 + p points.
 class Positionen {
-public:
+  public:
     Positionen() {
         b_.teams({"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"}).spieltag(1, "T1-T2 1:0");
         b_.tipper("X").bereich(1, 1);
@@ -35,7 +35,7 @@ public:
 
     TTipprunde& runde() { return b_.runde(); }
 
-private:
+  private:
     RundeBauer b_;
 };
 
@@ -45,16 +45,22 @@ TEST(Tabellentipp, Positionspunkte) {
         int p, k, q;
         int punkte;
     } const faelle[] = {
-        {0, 0, 2, 3, 2, 12},  {0, 0, 2, 3, 3, 0},
-        {0, 1, 4, 3, 2, 14},  {0, 1, 4, 3, 4, 14}, {0, 1, 4, 3, 5, 0},
+        {0, 0, 2, 3, 2, 12},
+        {0, 0, 2, 3, 3, 0},
+        {0, 1, 4, 3, 2, 14},
+        {0, 1, 4, 3, 4, 14},
+        {0, 1, 4, 3, 5, 0},
         {1, 0, 2, 3, 3, 12},  // same class "A"
-        {1, 0, 2, 3, 4, 0},   {1, 0, 5, 3, 4, 15},
+        {1, 0, 2, 3, 4, 0},
+        {1, 0, 5, 3, 4, 15},
         {1, 1, 5, 3, 1, 15},  // class "A" is better than "B"
         {1, 1, 2, 3, 5, 0},
         // A position without a class reaches no class, also not in "at least".
-        {1, 1, 5, 3, 7, 0},   {1, 0, 5, 3, 7, 0},
-        {0, 0, 7, 3, 7, 0},   // position 7 scores nothing
-        {0, 0, 2, 0, 2, 0},   {0, 0, 2, 9, 2, 0},  // no team, no such team
+        {1, 1, 5, 3, 7, 0},
+        {1, 0, 5, 3, 7, 0},
+        {0, 0, 7, 3, 7, 0},  // position 7 scores nothing
+        {0, 0, 2, 0, 2, 0},
+        {0, 0, 2, 9, 2, 0},  // no team, no such team
     };
     for (const auto& f : faelle) {
         Positionen t;

@@ -15,7 +15,8 @@ std::unique_ptr<TTipprunde> BaueSaison(const Saisonplan& plan) {
         return std::uniform_int_distribution<int>(0, bis)(zufall);
     };
     const int n = plan.teams;
-    for (int i = 0; i < n; ++i) AddTeam(*r, "Team " + std::to_string(i + 1), "T" + std::to_string(i));
+    for (int i = 0; i < n; ++i)
+        AddTeam(*r, "Team " + std::to_string(i + 1), "T" + std::to_string(i));
     for (int i = 0; i < plan.tipper; ++i) AddTipper(*r, "Tipper " + std::to_string(i + 1), "", "");
 
     // Circle method: team n-1 stays, the others rotate; the second half mirrors

@@ -11,11 +11,11 @@
 namespace kw::test {
 
 struct Saisonplan {
-    int teams = 10;             // even
+    int teams = 10;  // even
     int tipper = 8;
-    int gespielt = 12;          // matchdays with results (the rest are unplayed)
+    int gespielt = 12;            // matchdays with results (the rest are unplayed)
     int ohne_tipps_prozent = 10;  // chance that a tipper sends no tips for a matchday
-    int joker_prozent = 20;     // chance that a tipper's matchday carries a joker
+    int joker_prozent = 20;       // chance that a tipper's matchday carries a joker
     uint32_t seed = 1;
 };
 
