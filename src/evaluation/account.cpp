@@ -30,19 +30,6 @@ int jackpot_modus(const TTippRegeln& g) {
     return m >= 1 && m <= 3 ? m : 0;
 }
 
-bool kategorie_zaehlt_als_richtig(int32_t regel, int c) {
-    switch (regel) {
-        case 0:
-            return c == Exakt;
-        case 1:
-            return c >= Differenz;
-        case 2:
-            return c >= Tendenz;
-        default:
-            return false;
-    }
-}
-
 bool gueltiger_rang(int32_t rang, int anzahl) {
     return rang >= 1 && anzahl >= 1 && int64_t{rang} + anzahl - 1 <= kMaxTipper;
 }
@@ -206,19 +193,9 @@ Cent Kontofuehrung::KontoSpieltag(const TTipper& t, int d) {
 
     if (getippt && (jackpot_modus_ == 0 || jackpot_bedingung(t, d))) {
         add32(e, mul32(t.Punkte[d], g.AusKasse));
-        if (g.ProRichtigemTipp() != 0) {
-            // The tips the scoring looked at: one per match of the matchday.
-            const auto& tipps = t.Tipps[d];
-            const std::size_t n = d <= plan_.anzahl_spieltage
-                                      ? std::min(tipps.size(), runde_.Paarungen[d].size())
-                                      : 0;
-            int64_t richtige = 0;
-            for (std::size_t i = 0; i < n; ++i)
-                if (tipps[i].gueltig() &&
-                    kategorie_zaehlt_als_richtig(g.RichtigKategorie(), kategorie(tipps[i].Wertung)))
-                    ++richtige;
-            add32(e, mul32(richtige, g.ProRichtigemTipp()));
-        }
+        // The scoring counted its tips by category.
+        if (g.ProRichtigemTipp() != 0)
+            add32(e, mul32(TippsMindestens(t, d, g.RichtigKategorie()), g.ProRichtigemTipp()));
         if (g.ProDifferenzPunkt != 0) add32(e, differenzzahlung(t, d));
         if (g.VariableTipperzahl() == 1 && t.TagesPlatz[d] == 1) {
             runde_.Spieltagstopf = mul32(g.GebuehrProSpieltag, tg.gueltige_tipper);

@@ -22,6 +22,19 @@ int vorzeichen(int64_t x) {
 
 }  // namespace
 
+int64_t TippsMindestens(const TTipper& t, int e, int32_t kategorie) {
+    switch (kategorie) {
+        case 0:
+            return t.Exakt[e];
+        case 1:
+            return int64_t{t.Exakt[e]} + t.Differenz[e];
+        case 2:
+            return int64_t{t.Exakt[e]} + t.Differenz[e] + t.Tendenz[e];
+        default:
+            return 0;
+    }
+}
+
 TippBewertung BewerteTipp(const TTippRegeln& g, int heim, int gast, int rh, int ra, int joker) {
     if (heim < 0 || gast < 0 || rh < 0 || ra < 0) return {};
     // Goal numbers from a file may be large: compute in 64 bits.
@@ -110,13 +123,28 @@ TippBewertung TippWertung(const TTipprunde& r, int d, int m, int heim, int gast,
 
 namespace {
 
-// Tip validity code of match m of d, from its home team; a match that is not
-// in the list counts nowhere.
-int32_t gueltigkeitscode(const TTipprunde& r, int d, int m) {
-    const TPaarung* p = paarung(r, d, m);
-    if (p == nullptr || p->Heim == nullptr) return -3;
-    return p->Heim->MGegenPunkte[d];
-}
+// The matches of one matchday as the tip scoring reads them: the result from
+// the home team and the tip validity code, looked up once per matchday
+// instead of once per tip.
+class Spieltagsspiele {
+  public:
+    Spieltagsspiele(const TTipprunde& r, int d) {
+        for (const TPaarung& p : r.Paarungen[d]) {
+            const Resultat e = resultat(p, d);
+            // A match without a home team counts nowhere.
+            spiele_.push_back({e, p.Heim != nullptr ? p.Heim->MGegenPunkte[d] : -3});
+        }
+    }
+
+    // Match m, or none when the list does not hold it.
+    const std::pair<Resultat, int32_t>* spiel(int m) const {
+        if (m < 1 || static_cast<std::size_t>(m) > spiele_.size()) return nullptr;
+        return &spiele_[static_cast<std::size_t>(m - 1)];
+    }
+
+  private:
+    std::vector<std::pair<Resultat, int32_t>> spiele_;
+};
 
 // Derived data of the matchdays outside the range, and with an empty range the
 // totals, go back to "not evaluated": views and the account then never read a
@@ -147,7 +175,7 @@ void vergiss_tipperdaten(TTipprunde& r, const Bereich& bereich) {
 // categories and books the points by the match validity codes. Returns whether
 // the tipper tipped d.
 bool werte_tipps_aus(TTipprunde& r, TTipper& t, int d, const Spielplanstand& plan,
-                     int64_t spieltagtore) {
+                     const Spieltagsspiele& spiele, int64_t spieltagtore) {
     const TTippRegeln& g = r.Regeln;
     auto& tipps = t.Tipps[d];
     const bool aussenseiter = g.AussenseiterPunkte() != 0 && g.AussenseiterAnzahl() != 0;
@@ -169,7 +197,10 @@ bool werte_tipps_aus(TTipprunde& r, TTipper& t, int d, const Spielplanstand& pla
         }
         getippt = true;
         ++t.AnzahlTipps;
-        const TippBewertung b = TippWertung(r, d, tipp.Spiel, tipp.Heim, tipp.Gast, tipp.Joker);
+        // As TippWertung: a match not in the list has no result.
+        const auto* spiel = spiele.spiel(tipp.Spiel);
+        const Resultat e = spiel != nullptr ? spiel->first : Resultat{};
+        const TippBewertung b = BewerteTipp(g, tipp.Heim, tipp.Gast, e.heim, e.gast, tipp.Joker);
         tipp.Punkte = b.Punkte;
         tipp.Wertung = b.Wertung;
         const int c = kategorie(b.Wertung);
@@ -189,7 +220,7 @@ bool werte_tipps_aus(TTipprunde& r, TTipper& t, int d, const Spielplanstand& pla
             tipp.Spiel < static_cast<int>(r.AussenseiterZaehler.size()))
             ++r.AussenseiterZaehler[static_cast<std::size_t>(tipp.Spiel)];
         if (tipp.Punkte > 0) {
-            const int32_t v = gueltigkeitscode(r, d, tipp.Spiel);
+            const int32_t v = spiel != nullptr ? spiel->second : -3;
             if (v >= 0 || v == -2) add32(t.Punkte[d], tipp.Punkte);
             if (v == 0 || v == -1) add32(t.Punkte[0], tipp.Punkte);
         }
@@ -215,6 +246,7 @@ void TipperAuswertung(TTipprunde& r, int von, int bis) {
         if (aussenseiter) r.AussenseiterZaehler.fill(0);
         const int64_t tore = g.SpieltagTorePunkte() != 0 ? SpieltagTore(r, d) : 0;
         const Tabellentipptag tabellentipps(r, d, Tabellentabelle(r, d), plan.letzter_kompletter);
+        const Spieltagsspiele spiele(r, d);
 
         for (std::size_t i = 0; i < r.Tipper.size(); ++i) {
             TTipper& t = *r.Tipper[i];
@@ -226,7 +258,7 @@ void TipperAuswertung(TTipprunde& r, int von, int bis) {
             }
             t.Punkte[d] = t.Exakt[d] = t.Differenz[d] = t.Tendenz[d] = 0;
             t.TabellenPunkte[d] = 0;
-            getippt[i] = werte_tipps_aus(r, t, d, plan, tore);
+            getippt[i] = werte_tipps_aus(r, t, d, plan, spiele, tore);
             VieleRichtigeTipps(g, t, d);
             if (tabellentipps.aktiv()) {
                 const int32_t x = tabellentipps.punkte(t);

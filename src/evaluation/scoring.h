@@ -17,6 +17,11 @@ inline int kategorie(uint8_t wertung) {
     return wertung % 16;
 }
 
+// Scored tips of the tipper at entry e (matchday e, or 0 for the totals) of at
+// least the category in the direct encoding: 0 exact, 1 at least difference,
+// 2 at least tendency; 0 for any other value.
+int64_t TippsMindestens(const TTipper& tipper, int e, int32_t kategorie);
+
 struct TippBewertung {
     int32_t Punkte = 0;
     uint8_t Wertung = 0;  // low 4 bits category, high 4 bits joker amount applied

@@ -26,20 +26,7 @@ int32_t OhneJokerZusatz(const TTippRegeln& g, int c) {
 
 void VieleRichtigeTipps(const TTippRegeln& g, TTipper& t, int d) {
     if (g.VielePunkte() == 0) return;
-    int64_t n = 0;
-    switch (g.VieleKategorie()) {
-        case 0:
-            n = t.Exakt[d];
-            break;
-        case 1:
-            n = int64_t{t.Exakt[d]} + t.Differenz[d];
-            break;
-        case 2:
-            n = int64_t{t.Exakt[d]} + t.Differenz[d] + t.Tendenz[d];
-            break;
-        default:
-            n = 0;
-    }
+    const int64_t n = TippsMindestens(t, d, g.VieleKategorie());
     if (n > g.VieleTreffer()) {
         add32(t.Punkte[d], g.VielePunkte());
         add32(t.Punkte[0], g.VielePunkte());

@@ -32,6 +32,10 @@ Tabellentipptag::Tabellentipptag(const TTipprunde& r, int d, int h, int letzter_
     // League positions exist only for the matchdays of the league range.
     wertungstag_ = d >= 1 && d <= kMaxSpieltage && intervall != 0 && d % intervall == 0 &&
                    letzter_kompletter >= d && Bereich::aus(r.LigaVon, r.LigaBis).enthaelt(d);
+    if (!wertungstag_ || !gueltige_tabelle(h)) return;
+    const auto& tabelle = r.Regeln.TippMeisterPunkte[static_cast<std::size_t>(h)];
+    for (int p = 1; p <= r.anzahl_teams() && p < kPositionen; ++p)
+        if (tabelle[static_cast<std::size_t>(p)] > 0) positionen_.push_back(p);
 }
 
 int32_t Tabellentipptag::positionspunkte(const TTipper& t, int p) const {
@@ -57,11 +61,8 @@ int32_t Tabellentipptag::positionspunkte(const TTipper& t, int p) const {
 }
 
 int32_t Tabellentipptag::punkte(const TTipper& t) const {
-    if (!wertungstag_ || !gueltige_tabelle(h_)) return 0;
-    const auto& tabelle = runde_.Regeln.TippMeisterPunkte[static_cast<std::size_t>(h_)];
     int32_t summe = 0;
-    for (int p = 1; p <= runde_.anzahl_teams() && p < kPositionen; ++p)
-        if (tabelle[static_cast<std::size_t>(p)] > 0) add32(summe, positionspunkte(t, p));
+    for (int p : positionen_) add32(summe, positionspunkte(t, p));
     return summe;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/round.h"
 
@@ -58,6 +59,7 @@ class Tabellentipptag {
     int h_;
     bool aktiv_;
     bool wertungstag_;
+    std::vector<int> positionen_;  // positions of table h with points above 0
 };
 
 }  // namespace kw
