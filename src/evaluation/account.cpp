@@ -118,60 +118,50 @@ int32_t Kontofuehrung::differenzzahlung(const TTipper& t, int d) {
     return mul32(differenz, g.ProDifferenzPunkt);
 }
 
+// Number of tippers sharing rank r in the ranking anzahl; 0 for a rank that
+// was not computed (or lies outside the placements).
+int Kontofuehrung::geteilt(const TTipper& t, int d, int32_t r,
+                           const std::array<uint8_t, kPlatzierungen>& anzahl) {
+    const int n = r >= 1 && r <= kMaxTipper ? anzahl[static_cast<std::size_t>(r)] : 0;
+    if (gueltiger_rang(r, n)) return n;
+    warnungen_.push_back(meldung_bonusfehler(t.Name, r, d));
+    return 0;
+}
+
+namespace {
+
+// The amount for rank r shared by n tippers (places r to r+n-1): the average of
+// their bonuses, truncated, or with KeinMalus the bonus of the last of them.
+Cent anteil(const std::array<Cent, kPlatzierungen>& bonus, int r, int n, bool kein_malus) {
+    if (kein_malus || n == 1) return bonus[static_cast<std::size_t>(r + n - 2)];
+    int64_t summe = 0;
+    for (int i = r - 1; i <= r + n - 2; ++i) summe += bonus[static_cast<std::size_t>(i)];
+    return wrap32(summe) / n;
+}
+
+}  // namespace
+
 void Kontofuehrung::platzbonus(const TTipper& t, int d, int32_t& e) {
     const TTippRegeln& g = runde_.Regeln;
     const int32_t r = t.TagesPlatz[d];
-    const int n =
-        r >= 1 && r <= kMaxTipper ? runde_.TagesPlatzAnzahl[d][static_cast<std::size_t>(r)] : 0;
-    if (!gueltiger_rang(r, n)) {
-        warnungen_.push_back(meldung_bonusfehler(t.Name, r, d));
-        return;
-    }
-    const auto& bonus = g.BonusJedenSpieltag;
-    const bool uebertragen = g.GewinnVerfaellt() == 0;
-    if (n < 2) {
-        const Cent b = bonus[static_cast<std::size_t>(r - 1)];
-        add32(e, b);
-        if (jackpot_modus_ != 0 && uebertragen)
-            add32(e, mul32(d - letzter_jackpottag(d) - 1, b));
-        else if (jackpot_modus_ == 0 && uebertragen && g.KeineGewinnaufteilung() == 1)
-            add32(e, mul32(d - letzter_bezahlter_tag(d) - 1, b));
-        return;
-    }
-    if (g.KeineGewinnaufteilung() == 1 && n > g.GewinnaufteilungMax()) return;
-    Cent anteil;
-    if (g.KeinMalus() == 1) {
-        // The amount of the last of the shared places, which is also what a
-        // carry-over multiplies.
-        anteil = bonus[static_cast<std::size_t>(r + n - 2)];
-    } else {
-        int64_t summe = 0;
-        for (int i = r - 1; i <= r + n - 2; ++i) summe += bonus[static_cast<std::size_t>(i)];
-        anteil = wrap32(summe) / n;
-    }
-    add32(e, anteil);
-    if (jackpot_modus_ != 0 && uebertragen) add32(e, mul32(d - letzter_jackpottag(d) - 1, anteil));
+    const int n = geteilt(t, d, r, runde_.TagesPlatzAnzahl[static_cast<std::size_t>(d)]);
+    if (n == 0) return;
+    if (n >= 2 && g.KeineGewinnaufteilung() == 1 && n > g.GewinnaufteilungMax()) return;
+    // With KeinMalus the carry-over multiplies the amount booked for the day.
+    const Cent betrag = anteil(g.BonusJedenSpieltag, r, n, g.KeinMalus() == 1);
+    add32(e, betrag);
+    if (g.GewinnVerfaellt() != 0) return;
+    if (jackpot_modus_ != 0)
+        add32(e, mul32(d - letzter_jackpottag(d) - 1, betrag));
+    else if (n < 2 && g.KeineGewinnaufteilung() == 1)
+        add32(e, mul32(d - letzter_bezahlter_tag(d) - 1, betrag));
 }
 
 void Kontofuehrung::sonderbonus(const TTipper& t, int d, int32_t& e) {
     const TTippRegeln& g = runde_.Regeln;
     const int32_t r = t.Platz[d];
-    const int n =
-        r >= 1 && r <= kMaxTipper ? runde_.PlatzAnzahl[d][static_cast<std::size_t>(r)] : 0;
-    if (!gueltiger_rang(r, n)) {
-        warnungen_.push_back(meldung_bonusfehler(t.Name, r, d));
-        return;
-    }
-    const auto& bonus = g.BonusBesondererSpieltag;
-    if (n == 1) {
-        add32(e, bonus[static_cast<std::size_t>(r - 1)]);
-    } else if (g.KeinMalus() == 1) {
-        add32(e, bonus[static_cast<std::size_t>(r + n - 2)]);
-    } else {
-        int64_t summe = 0;
-        for (int i = r - 1; i <= r + n - 2; ++i) summe += bonus[static_cast<std::size_t>(i)];
-        add32(e, wrap32(summe) / n);
-    }
+    const int n = geteilt(t, d, r, runde_.PlatzAnzahl[static_cast<std::size_t>(d)]);
+    if (n > 0) add32(e, anteil(g.BonusBesondererSpieltag, r, n, g.KeinMalus() == 1));
 }
 
 Cent Kontofuehrung::KontoSpieltag(const TTipper& t, int d) {
@@ -224,6 +214,7 @@ std::vector<std::string> KontoAuswertung(TTipprunde& r, int von, int bis) {
     Kontofuehrung konto(r, bereich.von);
     const TTippRegeln& g = r.Regeln;
     r.Kasse = 0;
+    r.Spieltagstopf = 0;
     for (auto& tp : r.Tipper) {
         TTipper& t = *tp;
         t.Kontostand = wrap32(-int64_t{g.GebuehrProSaison});

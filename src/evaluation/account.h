@@ -57,6 +57,8 @@ class Kontofuehrung {
     int letzter_jackpottag(int d);
     int letzter_bezahlter_tag(int d) const;
     int32_t differenzzahlung(const TTipper& t, int d);
+    int geteilt(const TTipper& t, int d, int32_t r,
+                const std::array<uint8_t, kPlatzierungen>& anzahl);
     void platzbonus(const TTipper& t, int d, int32_t& e);
     void sonderbonus(const TTipper& t, int d, int32_t& e);
 

@@ -10,8 +10,7 @@ Spielplanstand::Spielplanstand(const TTipprunde& r)
       letzter_kompletter(LetzterKompletterSpieltag(r)) {
     for (int d = 1; d <= kMaxSpieltage; ++d) {
         begonnen[d] = SpieltagBegonnen(r, d);
-        // Beyond the last matchday with matches nothing counts as complete.
-        komplett[d] = d <= anzahl_spieltage && SpieltagKomplett(r, d);
+        komplett[d] = SpieltagKomplett(r, d);
     }
 }
 
