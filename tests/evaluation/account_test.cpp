@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -77,6 +79,10 @@ struct Bonusfall {
     std::vector<int> punkte;  // of tippers T1, T2, ...
     std::vector<Cent> erwartet;
 };
+
+void PrintTo(const Bonusfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Platzbonus : public ::testing::TestWithParam<Bonusfall> {};
 

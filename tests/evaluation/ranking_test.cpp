@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ struct Rangfall {
     std::vector<std::string> reihenfolge;
     std::vector<int> plaetze;  // in the order of reihenfolge
 };
+
+void PrintTo(const Rangfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 class Rangfolge : public ::testing::TestWithParam<Rangfall> {};
 

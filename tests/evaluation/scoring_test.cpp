@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "model/schedule.h"
 #include "support/round_builder.h"
 
@@ -28,6 +30,10 @@ struct Fall {
     int punkte;
     int wertung;
 };
+
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 void keine(TTippRegeln&) {}
 

@@ -2,6 +2,8 @@
 // sets of rules that act together.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <vector>
 
@@ -88,6 +90,10 @@ struct Saisonfall {
     void (*regeln)(TTippRegeln&);
     uint32_t seed;
 };
+
+void PrintTo(const Saisonfall& f, std::ostream* os) {
+    *os << f.name;
+}
 
 const Saisonfall kSaisons[] = {
     {"grundregeln", [](TTippRegeln& g) { punkte_4_3_2(g); }, 1},
