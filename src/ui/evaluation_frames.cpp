@@ -25,18 +25,10 @@ void fuelle_spieltage(QComboBox* box, int n, int auswahl) {
 }
 
 Zeitraum::Zeitraum(QWidget* parent) : QGroupBox(QStringLiteral("Auswertungszeitraum"), parent) {
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
     auto* z = new QHBoxLayout(this);
     VonBox = new QComboBox;
     BisBox = new QComboBox;
-    for (QComboBox* b : {VonBox, BisBox}) {
-        b->setMinimumWidth(50);
-        QFont n = b->font();
-        n.setBold(false);
-        b->setFont(n);
-    }
+    for (QComboBox* b : {VonBox, BisBox}) b->setMinimumWidth(50);
     z->addWidget(new QLabel(QStringLiteral("von")));
     z->addWidget(VonBox);
     z->addWidget(new QLabel(QStringLiteral("bis")));

@@ -130,6 +130,7 @@ void MainWindow::baue_seiten() {
         seiten_->addTab(r.seite, QString::fromUtf8(s.titel));
         inhalte[i] = r.inhalt;
     }
+    for (int i = 0; i < 10; ++i) kompakt(seiten_->widget(i));
     seiten_->setTabToolTip(SeiteLiga, QStringLiteral("Hier stellen Sie die Liga zusammen"));
     liga_ = new LigaSeite(*this, inhalte[SeiteLiga]);
     spieltage_ = new SpieltageSeite(*this, inhalte[SeiteSpieltage]);
@@ -254,6 +255,7 @@ void MainWindow::baue_werkzeugleiste() {
     leiste->setFixedHeight(61);
     leiste->setIconSize(QSize(24, 24));
     leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    leiste->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
     struct Knopf {
         const char* text;
         const char* hinweis;

@@ -23,7 +23,11 @@ struct Seitenrahmen {
 // added at the right.
 Seitenrahmen neue_seite(QColor farbe, const QString& hilfe_html = QString());
 
-// A group box whose caption and plain labels read well on the dark pages.
+// Small margins inside every group box of the page, so that the pages fit the
+// window's initial size.
+void kompakt(QWidget* seite);
+
+// A group box of a page.
 QGroupBox* gruppe(const QString& titel, QWidget* eltern = nullptr);
 
 // The help panels of the editing pages.

@@ -32,7 +32,7 @@ Cent TTippRegeln::*const kGeldFelder[] = {
     &TTippRegeln::ProDifferenzPunkt,
 };
 
-QLineEdit* feld(const char* name, int breite = 60) {
+QLineEdit* feld(const char* name, int breite = 54) {
     auto* e = new QLineEdit;
     e->setObjectName(QString::fromLatin1(name));
     e->setFixedWidth(breite);
@@ -180,11 +180,14 @@ RegelnSeite::RegelnSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
     EmpfaengerBox->setObjectName(QStringLiteral("EmpfaengerBox"));
     EmpfaengerBox->addItems({QStringLiteral("den Besseren"), QStringLiteral("die Kasse")});
     z2->addWidget(EmpfaengerBox);
-    DifferenzEdit = feld("DifferenzEdit");
-    z2->addWidget(DifferenzEdit);
-    z2->addWidget(waehrung_label());
     z2->addStretch(1);
     ql->addLayout(z2, 4, 0, 1, 2);
+    auto* z3 = new QHBoxLayout;
+    DifferenzEdit = feld("DifferenzEdit");
+    z3->addWidget(DifferenzEdit);
+    z3->addWidget(waehrung_label());
+    z3->addStretch(1);
+    ql->addLayout(z3, 5, 1);
     kl->addWidget(punkte);
 
     auto* bonus = gruppe(QStringLiteral("Bonus/Malus für Platzierung"));
@@ -202,8 +205,8 @@ RegelnSeite::RegelnSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
     BonusGrid2 = new GridView;
     BonusGrid2->setObjectName(QStringLiteral("BonusGrid2"));
     for (GridView* g : {BonusGrid1, BonusGrid2}) {
-        g->setFixedWidth(30 + 91 + 22);
-        g->setMinimumHeight(3 * GridView::kZeilenhoehe);
+        g->setFixedWidth(30 + 91 + 18);
+        g->setMinimumHeight(4 * GridView::kZeilenhoehe);
     }
     bg->addWidget(BonusGrid1, 1, 0);
     bg->addWidget(BonusGrid2, 1, 1);
