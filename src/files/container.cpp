@@ -113,7 +113,11 @@ class OutputTarget {
             file_.emplace(target_);
             return;
         }
-        temp_.emplace(target_.parent_path(), kTempPrefix, overwrite_temps, false);
+        try {
+            temp_.emplace(target_.parent_path(), kTempPrefix, overwrite_temps, false);
+        } catch (const Fehler& e) {
+            throw Fehler(file_error_text(target_, "schreiben", 0) + "\r" + e.what());
+        }
         file_.emplace(temp_->path());
     }
 
