@@ -138,18 +138,23 @@ struct Trees {
         if (visited >= kSplayVisits) splay(r);
     }
 
+    // Node q hangs where p hung. A root entry holds its tree in rson only.
+    void take_place(int p, int q) {
+        dad[q] = dad[p];
+        if (rson[dad[p]] == p) {
+            rson[dad[p]] = q;
+        } else {
+            lson[dad[p]] = q;
+        }
+    }
+
     // Node r takes the place of node p, which leaves the tree.
     void replace(int p, int r) {
-        dad[r] = dad[p];
+        take_place(p, r);
         lson[r] = lson[p];
         rson[r] = rson[p];
         dad[lson[p]] = r;
         dad[rson[p]] = r;
-        if (rson[dad[p]] == p) {
-            rson[dad[p]] = r;
-        } else {
-            lson[dad[p]] = r;
-        }
         dad[p] = NIL;
     }
 
@@ -174,19 +179,14 @@ struct Trees {
             rson[q] = rson[p];
             dad[rson[p]] = q;
         }
-        dad[q] = dad[p];
-        if (rson[dad[p]] == p) {
-            rson[dad[p]] = q;
-        } else {
-            lson[dad[p]] = q;
-        }
+        take_place(p, q);
         dad[p] = NIL;
     }
 
     // Lifts node x one level above its parent, keeping the order.
     void rotate_up(int x) {
         const int p = dad[x];
-        const int g = dad[p];
+        take_place(p, x);
         if (lson[p] == x) {
             const int b = rson[x];
             lson[p] = b;
@@ -199,13 +199,6 @@ struct Trees {
             lson[x] = p;
         }
         dad[p] = x;
-        dad[x] = g;
-        // A root entry holds its tree in rson only.
-        if (rson[g] == p) {
-            rson[g] = x;
-        } else {
-            lson[g] = x;
-        }
     }
 
     // Zig, zig-zig and zig-zag steps until x is the root of its tree.
