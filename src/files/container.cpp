@@ -107,7 +107,11 @@ class OutputTarget {
   public:
     OutputTarget(const std::string& outfile, bool overwrite_temps) : target_(outfile) {
         std::error_code ec;
-        if (fs::is_symlink(target_, ec)) target_ = fs::weakly_canonical(target_, ec);
+        // A link stays a link: the file it points to is replaced.
+        if (fs::is_symlink(target_, ec)) {
+            fs::path resolved = fs::weakly_canonical(target_, ec);
+            if (!ec) target_ = std::move(resolved);
+        }
         const auto status = fs::status(target_, ec);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
             file_.emplace(target_);
