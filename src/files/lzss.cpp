@@ -1,6 +1,7 @@
 #include "files/lzss.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -94,6 +95,30 @@ struct Trees {
         for (int i = 0; i < N; ++i) dad[i] = NIL;
     }
 
+    // How many of the first F bytes of a and b agree (the first byte is known
+    // to), and in `cmp` the sign of a - b at the first difference (0 if none).
+    // Eight bytes at a time: this comparison is most of the encoder's work.
+    static int common_prefix(const uint8_t* a, const uint8_t* b, int& cmp) {
+        if constexpr (std::endian::native == std::endian::little) {
+            for (int at = 1; at + 8 <= F; at += 8) {
+                uint64_t x, y;
+                std::memcpy(&x, a + at, 8);
+                std::memcpy(&y, b + at, 8);
+                if (x != y) {
+                    const int i = at + std::countr_zero(x ^ y) / 8;
+                    cmp = a[i] - b[i];
+                    return i;
+                }
+            }
+        }
+        int i = std::endian::native == std::endian::little ? 1 + (F - 1) / 8 * 8 : 1;
+        for (; i < F; ++i) {
+            if ((cmp = a[i] - b[i]) != 0) return i;
+        }
+        cmp = 0;
+        return F;
+    }
+
     // Inserts the string at r into its tree and finds the longest earlier
     // match; among equally long ones the first found stays. A string equal in
     // all 18 bytes replaces the older node.
@@ -123,10 +148,7 @@ struct Trees {
                 }
             }
             ++visited;
-            int i = 1;
-            for (; i < F; ++i) {
-                if ((cmp = key[i] - text[p + i]) != 0) break;
-            }
+            const int i = common_prefix(key, &text[p], cmp);
             if (i > match_length) {
                 match_position = p;
                 if ((match_length = i) >= F) {
