@@ -95,8 +95,9 @@ struct Trees {
         for (int i = 0; i < N; ++i) dad[i] = NIL;
     }
 
-    // How many of the first F bytes of a and b agree (the first byte is known
-    // to), and in `cmp` the sign of a - b at the first difference (0 if none).
+    // How many of the first F bytes of a and b agree, given that the first
+    // one does, and in `cmp` the sign of a - b at the first difference (0 if
+    // none).
     // Eight bytes at a time: this comparison is most of the encoder's work.
     static int common_prefix(const uint8_t* a, const uint8_t* b, int& cmp) {
         if constexpr (std::endian::native == std::endian::little) {
