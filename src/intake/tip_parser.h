@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "intake/text_lines.h"
 #include "model/round.h"
 
 namespace kw {
@@ -65,9 +66,6 @@ struct TippImport {
 // as it was.
 TippImport TippTextImport(TTipprunde& runde, std::vector<std::string>& zeilen,
                           const TippImportParameter& parameter);
-
-// Splits a text at CR LF, LF or CR into lines.
-std::vector<std::string> ZeilenAusText(std::string_view text);
 
 // The texts of the tipper choice of the clipboard import.
 std::string titel_tipperwahl();  // "Zwischenablage-Import"
