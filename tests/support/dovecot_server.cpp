@@ -124,7 +124,8 @@ DovecotServer::DovecotServer(std::string user, std::string password)
     conf += "ssl = yes\nssl_cert = <" + (d / "cert.pem").string() + "\n";
     conf += "ssl_key = <" + (d / "key.pem").string() + "\nssl_min_protocol = TLSv1.2\n";
     conf += "disable_plaintext_auth = no\nauth_mechanisms = plain login\n";
-    conf += "auth_failure_delay = 0\n";  // the tests try wrong passwords on purpose
+    // The tests try wrong passwords on purpose: answer at once.
+    conf += "auth_failure_delay = 0\n";
     conf += "default_login_user = " + login_user + "\n";
     conf += "default_internal_user = " + internal_user + "\n";
     conf += "default_internal_group = " + internal_group + "\n";
