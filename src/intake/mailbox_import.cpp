@@ -144,6 +144,21 @@ void PostfachImport::pruefe(int k, Nachricht& n, const PostfachImportEinstellung
     n.uebernommen = ergebnis.Ergebnis > 0 && ergebnis.Uebernommen;
 }
 
+// Log in for the plain transport: a failure is told in a message box, its
+// detail (a certificate, a refused connection) goes to the log.
+bool PostfachImport::anmelden(Postfach& postfach) {
+    try {
+        postfach.Anmelden();
+        return true;
+    } catch (const PostfachFehler& f) {
+        log(f.what());
+        meldung(f.art() == PostfachFehler::Art::Anmeldung
+                    ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und Passwort!")
+                    : std::string("Verbindung fehlgeschlagen!"));
+        return false;
+    }
+}
+
 bool PostfachImport::sichern() {
     if (!r_.Sichern || r_.Sichern()) return true;
     protokoll(W("Die Tipprunde konnte nicht gesichert werden: es wird nichts gelöscht."));
@@ -163,15 +178,7 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
     PostfachImportErgebnis erg;
     log("Bitte einen Moment warten...");
     Postfach postfach(konto);
-    try {
-        postfach.Anmelden();
-    } catch (const PostfachFehler& f) {
-        log(f.what());
-        meldung(f.art() == PostfachFehler::Art::Anmeldung
-                    ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und Passwort!")
-                    : std::string("Verbindung fehlgeschlagen!"));
-        return erg;
-    }
+    if (!anmelden(postfach)) return erg;
     Postfachstand stand;
     try {
         stand = postfach.Oeffnen();
@@ -366,15 +373,7 @@ void PostfachImport::Loeschen(int nummer, const PostfachImportEinstellungen& e) 
     if (!konto) return;
     const std::string fehlgeschlagen = "Löschen der Nachricht " + zahl(nummer) + " fehlgeschlagen!";
     Postfach postfach(*konto);
-    try {
-        postfach.Anmelden();
-    } catch (const PostfachFehler& f) {
-        log(f.what());
-        meldung(f.art() == PostfachFehler::Art::Anmeldung
-                    ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und Passwort!")
-                    : std::string("Verbindung fehlgeschlagen!"));
-        return;
-    }
+    if (!anmelden(postfach)) return;
     try {
         postfach.Oeffnen();
         // The mail is found by its identity, not by a number that may have

@@ -99,6 +99,7 @@ class PostfachImport {
     Nachricht lies(const std::string& roh, std::string* betreff_von = nullptr);
     void pruefe(int k, Nachricht& n, const PostfachImportEinstellungen& e);
     bool sichern();
+    bool anmelden(Postfach& postfach);
     PostfachImportErgebnis klar(const PostfachImportEinstellungen& e, Postfachkonto konto);
     PostfachImportErgebnis verschluesselt(const PostfachImportEinstellungen& e,
                                           Postfachkonto konto);

@@ -4,6 +4,7 @@
 
 #include "model/schedule.h"
 #include "model/text.h"
+#include "net/url_encoding.h"
 
 namespace kw {
 namespace {
@@ -24,24 +25,6 @@ std::string tor_text(int32_t v) {
 std::string zeilenanfang(const VorlagenZeile& z) {
     return "(" + rechts_auffuellen(z.Nr, 3) + ") " + rechts_auffuellen(z.Heim, 25) + " : " +
            rechts_auffuellen(z.Gast, 25);
-}
-
-// Percent-encoding of a URL part; the text is taken as UTF-8.
-std::string url_kodiert(std::string_view utf8, std::string_view auch_erlaubt) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : utf8) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '_' || c == '.' || c == '~' ||
-            auch_erlaubt.find(static_cast<char>(c)) != std::string_view::npos) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 std::string hinweis_adressen() {

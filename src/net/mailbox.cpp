@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "model/text.h"
+#include "net/url_encoding.h"
 
 namespace kw {
 namespace {
@@ -98,21 +99,6 @@ std::string imap_quote(const std::string& s) {
     return out + "\"";
 }
 
-std::string url_pfad(const std::string& s) {
-    std::string out;
-    static const char* hex = "0123456789ABCDEF";
-    for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 int StandardPort(Postfachart art, bool tls) {
@@ -174,7 +160,7 @@ struct Postfach::Sitzung {
             konto.Server.find(':') != std::string::npos ? "[" + konto.Server + "]" : konto.Server;
         return schema + "://" + host + ":" + std::to_string(konto.Port) + "/";
     }
-    std::string ordner_url() const { return basis() + url_pfad(konto.Ordner); }
+    std::string ordner_url() const { return basis() + url_kodiert(konto.Ordner); }
 
     std::string ort() const { return konto.Server + ":" + std::to_string(konto.Port); }
 
@@ -360,23 +346,20 @@ int Postfach::NummerVon(const std::string& kennung) const {
 }
 
 namespace {
-const PostfachNachricht* finde(const std::vector<PostfachNachricht>& liste, int nummer) {
+const PostfachNachricht& finde(const std::vector<PostfachNachricht>& liste, int nummer) {
     for (const auto& m : liste)
-        if (m.Nummer == nummer) return &m;
-    return nullptr;
+        if (m.Nummer == nummer) return m;
+    throw PostfachFehler(PostfachFehler::Art::Protokoll, "Nachricht #" + std::to_string(nummer) +
+                                                             W(" gibt es auf dem Server nicht."));
 }
 }  // namespace
 
 std::string Postfach::Abrufen(int nummer, const Fortschritt& fortschritt) {
     Sitzung& s = *s_;
-    const PostfachNachricht* m = finde(s.nachrichten, nummer);
-    if (!m)
-        throw PostfachFehler(
-            PostfachFehler::Art::Protokoll,
-            "Nachricht #" + std::to_string(nummer) + W(" gibt es auf dem Server nicht."));
+    const PostfachNachricht& m = finde(s.nachrichten, nummer);
     const std::string url =
-        s.pop3() ? s.basis() + std::to_string(nummer) : s.ordner_url() + "/;UID=" + m->Kennung;
-    s.befehl(url, nullptr, false, &fortschritt, m->Groesse);
+        s.pop3() ? s.basis() + std::to_string(nummer) : s.ordner_url() + "/;UID=" + m.Kennung;
+    s.befehl(url, nullptr, false, &fortschritt, m.Groesse);
     if (s.empfang.gesamt <= 0) s.empfang.gesamt = static_cast<long>(s.empfang.daten.size());
     s.empfang.melden();  // the last word: all of it is here
     return std::move(s.empfang.daten);
@@ -384,16 +367,11 @@ std::string Postfach::Abrufen(int nummer, const Fortschritt& fortschritt) {
 
 void Postfach::Loeschen(int nummer) {
     Sitzung& s = *s_;
-    const PostfachNachricht* m = finde(s.nachrichten, nummer);
-    if (!m)
-        throw PostfachFehler(
-            PostfachFehler::Art::Protokoll,
-            "Nachricht #" + std::to_string(nummer) + W(" gibt es auf dem Server nicht."));
+    const PostfachNachricht& m = finde(s.nachrichten, nummer);
     if (s.pop3()) {
         s.befehl(s.basis(), ("DELE " + std::to_string(nummer)).c_str(), true);
     } else {
-        s.befehl(s.ordner_url(), ("UID STORE " + m->Kennung + " +FLAGS (\\Deleted)").c_str(),
-                 false);
+        s.befehl(s.ordner_url(), ("UID STORE " + m.Kennung + " +FLAGS (\\Deleted)").c_str(), false);
         s.geloescht = true;
     }
 }
