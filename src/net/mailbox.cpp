@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <mutex>
@@ -81,15 +82,6 @@ long zahl(std::string_view s) {
     return v;
 }
 
-// The number after `marke` in an IMAP response line, -1 if absent.
-long nach_marke(const std::string& zeile, std::string_view marke) {
-    const auto p = zeile.find(marke);
-    if (p == std::string::npos) return -1;
-    std::size_t a = p + marke.size();
-    while (a < zeile.size() && zeile[a] == ' ') ++a;
-    return zahl(std::string_view(zeile).substr(a));
-}
-
 std::string imap_quote(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -116,6 +108,7 @@ struct Postfach::Sitzung {
     std::vector<PostfachNachricht> nachrichten;
     Empfang empfang;
     std::string kopf;
+    char fehlertext[CURL_ERROR_SIZE] = {};  // outlives every command: cleanup may write to it
 
     explicit Sitzung(Postfachkonto k) : konto(std::move(k)) {
         curl_start();
@@ -215,13 +208,12 @@ struct Postfach::Sitzung {
         empfang = Empfang{};
         empfang.rueckruf = fortschritt;
         empfang.erwartet = erwartet;
-        char puffer[CURL_ERROR_SIZE] = {};
-        curl_easy_reset(curl);
+        fehlertext[0] = '\0';
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_USERNAME, konto.Benutzer.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, konto.Passwort.c_str());
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, puffer);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlertext);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(konto.VerbindungsTimeoutMs));
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -242,8 +234,9 @@ struct Postfach::Sitzung {
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt_cb);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &empfang);
-        if (eigener_befehl) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, eigener_befehl);
-        if (ohne_daten) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        // The handle keeps its options from command to command: set them all.
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, eigener_befehl);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, ohne_daten ? 1L : 0L);
 
         const CURLcode c = curl_easy_perform(curl);
         long neue_verbindungen = 0;
@@ -254,7 +247,7 @@ struct Postfach::Sitzung {
             if (empfang.zu_gross)
                 throw PostfachFehler(PostfachFehler::Art::Protokoll,
                                      W("Die Nachricht ist zu groß und wurde nicht abgerufen."));
-            fehler(c, puffer);
+            fehler(c, fehlertext);
         }
         // libcurl takes a POP3 connection that closes in the middle of a
         // message for the message's end: a command after which the server
@@ -321,15 +314,18 @@ Postfachstand Postfach::Oeffnen() {
             stand.Gesamt = static_cast<int>(zahl(z.substr(2)));
         if (z.find(" RECENT") != std::string::npos) stand.Neu = static_cast<int>(zahl(z.substr(2)));
     }
+    // The UIDs in one line: libcurl counts every answer line of a command
+    // of its own against a limit of 300 KB in a way that grows with the
+    // square of the line count, so a FETCH listing of a few hundred mails
+    // would fail. UIDs ascend with the message numbers.
     if (stand.Gesamt > 0) {
-        s.befehl(s.ordner_url(), "UID FETCH 1:* (UID RFC822.SIZE)", false);
+        s.befehl(s.ordner_url(), "UID SEARCH ALL", false);
         for (const auto& z : zeilen(s.empfang.daten)) {
-            if (z.rfind("* ", 0) != 0 || z.find(" FETCH ") == std::string::npos) continue;
-            PostfachNachricht m;
-            m.Nummer = static_cast<int>(zahl(z.substr(2)));
-            m.Kennung = std::to_string(nach_marke(z, "UID"));
-            m.Groesse = nach_marke(z, "RFC822.SIZE");
-            if (m.Nummer > 0) s.nachrichten.push_back(m);
+            if (z.rfind("* SEARCH", 0) != 0) continue;
+            std::istringstream in(z.substr(8));
+            std::string uid;
+            while (in >> uid)
+                s.nachrichten.push_back({static_cast<int>(s.nachrichten.size()) + 1, uid, 0});
         }
     }
     return stand;

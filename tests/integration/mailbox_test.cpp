@@ -127,6 +127,21 @@ TEST_F(Dovecot, FetchesAndDeletesOverEveryTransport) {
     }
 }
 
+// A season's worth of mails in one folder: the listing must see them all.
+TEST_F(Dovecot, ListsABigFolder) {
+    for (int i = 1; i <= 600; ++i) server().deliver(mail("m" + std::to_string(i), "x"));
+    for (const Zugang& z : {kZugaenge[0], kZugaenge[2]}) {
+        SCOPED_TRACE(name(z));
+        Postfach p(konto(z.art, z.tls));
+        p.Anmelden();
+        EXPECT_EQ(p.Oeffnen().Gesamt, 600);
+        ASSERT_EQ(p.Nachrichten().size(), 600u);
+        EXPECT_TRUE(hat_betreff(p.Abrufen(600), "m600"));
+        EXPECT_TRUE(hat_betreff(p.Abrufen(1), "m1"));
+        p.Beenden();
+    }
+}
+
 TEST_F(Dovecot, MarksWithoutAProperEndDeleteNothing) {
     server().deliver(mail("eins", "x"));
     for (const Zugang& z : {kZugaenge[0], kZugaenge[2]}) {
