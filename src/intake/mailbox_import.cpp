@@ -211,9 +211,11 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
             nachrichten_.push_back(std::move(n));
         } catch (const PostfachFehler& f) {
             log(f.what());
-            if (f.art() != PostfachFehler::Art::Abgebrochen) meldung(f.what());
+            if (f.art() != PostfachFehler::Art::Abgebrochen) {
+                meldung(f.what());
+                meldung(W("Störung im Postfach. Kann nicht alle Nachrichten empfangen!"));
+            }
             // Whatever broke off, nothing is deleted in this run.
-            meldung(W("Störung im Postfach. Kann nicht alle Nachrichten empfangen!"));
             loeschen = false;
             erg.LoeschenAbgeschaltet = true;
             break;

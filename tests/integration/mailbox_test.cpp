@@ -471,6 +471,27 @@ TEST_F(PostfachImportTest, BrokenRetrievalDeletesNothing) {
     }
 }
 
+TEST_F(PostfachImportTest, CancelStopsAndDeletesNothing) {
+    server().deliver(mail_datei("form_cp1252_8bit.eml"));
+    server().deliver(mail_datei("html_only_latin9.eml"));
+    for (const Zugang& z : {kZugaenge[0], kZugaenge[3]}) {
+        SCOPED_TRACE(name(z));
+        Mitschrift m;
+        PostfachImportRueckrufe r = m.rueckrufe();
+        // The user cancels once the first mail is in.
+        r.Abbrechen = [&] {
+            return m.im_log("Empfange Nachricht #2;Fortschritt 0%") ||
+                   m.im_log("Tipps 1. Spieltag von Jörg Müller <joerg@example.org>");
+        };
+        const PostfachImportErgebnis erg = PostfachImport(b.runde(), r).Abrufen(einstellungen(z));
+        EXPECT_EQ(erg.Empfangen, 1);
+        EXPECT_TRUE(erg.LoeschenAbgeschaltet);
+        EXPECT_TRUE(m.meldungen.empty());
+        EXPECT_TRUE(m.im_log("Der Abruf wurde abgebrochen."));
+        EXPECT_EQ(server().mails().size(), 2u);
+    }
+}
+
 TEST_F(PostfachImportTest, EmptyMailbox) {
     Mitschrift m;
     PostfachImport(b.runde(), m.rueckrufe()).Abrufen(einstellungen(kZugaenge[0]));
