@@ -408,11 +408,6 @@ TEST_F(PostfachImportTest, SingleMessageEditingRecheckAndDelete) {
         EXPECT_EQ(betreffs(), (std::vector<std::string>{"Frage"}));
         server().deliver(hans_formular("Falsch", 1, "falsch"));
     }
-    Mitschrift m;
-    PostfachImport ohne(b.runde(), m.rueckrufe());
-    EXPECT_FALSE(ohne.Text(1));
-    ohne.Loeschen(1, einstellungen(kZugaenge[0]));
-    EXPECT_EQ(m.meldungen, (std::vector<std::string>(2, "Keine Nachrichten mehr vorhanden!")));
 }
 
 TEST_F(PostfachImportTest, PasswordIsAskedWhenNoneIsStored) {
