@@ -11,7 +11,7 @@
 namespace kw {
 
 class TKgwkCryptLib {
-  public:
+public:
     TKgwkCryptLib();
 
     // Path of the file to read and of the file to write; they may be equal
@@ -44,7 +44,7 @@ class TKgwkCryptLib {
     // Deciphers Infile into Outfile and decompresses it (if Compression).
     void DecryptFile();
 
-  private:
+private:
     std::string password_;
     int32_t add_key_;
     int32_t mult_key_;
