@@ -27,6 +27,11 @@ bool Zeilenleser::nur_leerzeilen_uebrig() const {
     return text_.find_first_not_of("\r\n", pos_) == std::string_view::npos;
 }
 
+bool Zeilenleser::naechste_hat(std::string_view key) const {
+    const std::string_view rest = text_.substr(pos_);
+    return rest.size() > key.size() && rest.substr(0, key.size()) == key && rest[key.size()] == '=';
+}
+
 void Zeilenleser::fehler(const std::string& grund) const {
     throw Fehler(W("Die Datei ist beschädigt (Zeile ") + std::to_string(zeile_) + ": " + grund +
                  ").");

@@ -33,6 +33,9 @@ class Zeilenleser {
     // Number of the line read last (1-based), for messages.
     int zeilennummer() const { return zeile_; }
 
+    // True when the next line is "key=…" (it is not consumed).
+    bool naechste_hat(std::string_view key) const;
+
     // The next line without its line end (CR LF, LF or CR). A file that ends
     // here is damaged.
     std::string_view zeile();
