@@ -137,6 +137,12 @@ void KopiereSicher(const std::string& quelle, const std::string& ziel) {
     neu.ersetze(ziel);
 }
 
+void KopiereDatei(const std::string& quelle, const std::string& ziel) {
+    std::error_code ec;
+    fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw Fehler("Kann Datei " + quelle + " nicht lesen!");
+}
+
 int64_t Dateigroesse(const std::string& pfad) {
     std::error_code ec;
     const std::uintmax_t g = fs::file_size(pfad, ec);

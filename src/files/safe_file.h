@@ -54,6 +54,10 @@ std::string LeseDatei(const std::string& pfad, std::uintmax_t hoechstens = std::
 // name (a copy beside the target, flushed, renamed).
 void KopiereSicher(const std::string& quelle, const std::string& ziel);
 
+// A plain copy of `quelle` (replacing `ziel`); Fehler "Kann Datei … nicht
+// lesen!" when it cannot be made.
+void KopiereDatei(const std::string& quelle, const std::string& ziel);
+
 // Size in bytes, or -1 when the file does not exist or cannot be examined.
 int64_t Dateigroesse(const std::string& pfad);
 bool DateiVorhanden(const std::string& pfad);
