@@ -101,7 +101,9 @@ TEST_F(Workflow, SafetyCopyOnlyOfFilesOverAThousandBytes) {
         datei_.SpeichernName = ziel;
         ASSERT_TRUE(datei_.Speichern().gespeichert);
         EXPECT_EQ(fs::exists(ziel + ".bak"), groesse > 1000) << groesse;
-        if (groesse > 1000) EXPECT_EQ(read_file(ziel + ".bak"), alt);
+        if (groesse > 1000) {
+            EXPECT_EQ(read_file(ziel + ".bak"), alt);
+        }
     }
     // A second save replaces the copy with the file saved before.
     const std::string ziel = pfad("s1001.bltip");
