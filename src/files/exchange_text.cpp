@@ -28,14 +28,6 @@ void lese_schluss(Zeilenleser& in) {
     }
 }
 
-// A tipper as the exchange text carries him; lists hold the entries present.
-struct TipperZeilen {
-    std::string Name;
-    std::vector<std::pair<int, std::vector<TTipp>>> Tipps;
-    std::vector<int32_t> ManipulationPunkte, ManipulationKonto;
-    std::optional<std::vector<int32_t>> MeisterTipp[2];
-};
-
 TipperZeilen lese_tipper(Zeilenleser& in) {
     in.erwarte("[Tipper]");
     if (in.zahl("Anzahl", 0, kMaxTipper) == 0) in.fehler(W("die Datei enthält keinen Tipper"));
@@ -150,39 +142,50 @@ void SchreibeAustauschtext(std::ostream& os, const TTipprunde& r, Layout layout,
     schreibe_schluss(out, r);
 }
 
+std::optional<Austauschdaten> ZerlegeAustauschtext(std::string_view text, Layout layout,
+                                                   const std::function<void(Version)>& bei_version) {
+    Zeilenleser in(text);
+    if (in.am_ende() || in.zeile() != kopfzeile(layout)) return std::nullopt;
+    Austauschdaten daten;
+    daten.version = in.version("Version");
+    if (bei_version) bei_version(daten.version);
+    in.zeile();  // reserved
+    in.erwarte("");
+    in.erwarte("[ETP]");
+    daten.id = in.zahl("ID");
+    if (daten.id >= 0) {
+        daten.tipper = lese_tipper(in);
+        return daten;
+    }
+    const int n = in.zahl("Anzahl", 0, kMaxTeams);
+    daten.teams.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) daten.teams.push_back(LeseTeamblock(in, layout));
+    in.zahl("Dual");
+    lese_schluss(in);
+    return daten;
+}
+
 bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& r,
                        bool manipulationen_importieren, Dialoge& dialoge) {
-    Zeilenleser in(text);
-    if (in.am_ende() || in.zeile() != kopfzeile(layout)) {
+    const auto daten = ZerlegeAustauschtext(text, layout, [&](Version v) {
+        if (versionsnummer_breit(v) > versionsnummer_breit(kProgrammVersion))
+            dialoge.meldung(meldung_neuere_version());
+    });
+    if (!daten) {
         dialoge.meldung(layout == Layout::Aktuell ? meldung_keine_kugelwerk_bl_datei()
                                                   : meldung_keine_kugelwerk_datei());
         return false;
     }
-    const Version v = in.version("Version");
-    const bool alt = versionsnummer_breit(v) < versionsnummer_breit(kVersionOhneGueltigkeit);
-    if (versionsnummer_breit(v) > versionsnummer_breit(kProgrammVersion))
-        dialoge.meldung(meldung_neuere_version());
-    in.zeile();  // reserved
-    in.erwarte("");
-    in.erwarte("[ETP]");
-    const int id = in.zahl("ID");
-
-    if (id >= 0) {
-        uebernimm_tipper(r, lese_tipper(in), dialoge);
+    if (daten->id >= 0) {
+        uebernimm_tipper(r, daten->tipper, dialoge);
         return true;
     }
-
-    const int n = in.zahl("Anzahl", 0, kMaxTeams);
-    std::vector<TeamZeilen> teams;
-    teams.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) teams.push_back(LeseTeamblock(in, layout));
-    in.zahl("Dual");
-    lese_schluss(in);
-
+    const bool alt =
+        versionsnummer_breit(daten->version) < versionsnummer_breit(kVersionOhneGueltigkeit);
     // Teams beyond the open round's are not taken over.
-    for (int i = 0; i < n && i < r.anzahl_teams(); ++i) {
-        TTeam& t = r.team(i);
-        Uebernimm(t, teams[static_cast<std::size_t>(i)], manipulationen_importieren);
+    for (std::size_t i = 0; i < daten->teams.size() && i < r.Teams.size(); ++i) {
+        TTeam& t = *r.Teams[i];
+        Uebernimm(t, daten->teams[i], manipulationen_importieren);
         if (manipulationen_importieren && alt) t.MGegenPunkte.fill(0);
     }
     BaueAllePaarungen(r);

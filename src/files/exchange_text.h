@@ -4,9 +4,13 @@
 // container, as ".blexd" (current layout) or ".kexd" (older layout).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "files/dialogs.h"
 #include "files/text_blocks.h"
@@ -15,6 +19,28 @@
 namespace kw {
 
 constexpr int kErgebnisModus = -1;  // the ID of a results-mode text
+
+// A tipper as the exchange text carries him; lists hold the entries present.
+struct TipperZeilen {
+    std::string Name;
+    std::vector<std::pair<int, std::vector<TTipp>>> Tipps;  // matchday and tips, in file order
+    std::vector<int32_t> ManipulationPunkte, ManipulationKonto;
+    std::optional<std::vector<int32_t>> MeisterTipp[2];  // older files have none
+};
+
+// Everything an exchange text holds, checked.
+struct Austauschdaten {
+    Version version;
+    int id = kErgebnisModus;         // below 0: results mode
+    std::vector<TeamZeilen> teams;   // results mode
+    TipperZeilen tipper;             // tipper mode
+};
+
+// Takes an exchange text apart without changing anything: nothing when the
+// first line is not the layout's, Fehler when it is damaged. `bei_version`
+// learns the writer's version as soon as it is read.
+std::optional<Austauschdaten> ZerlegeAustauschtext(
+    std::string_view text, Layout layout, const std::function<void(Version)>& bei_version = {});
 
 // Writes the results (id < 0) or the tipper with index `id`.
 void SchreibeAustauschtext(std::ostream& out, const TTipprunde& runde, Layout layout, int id);
