@@ -4,6 +4,7 @@
 #   make bench            benchmarks (optimised build)
 #   make test-asan        core tests under AddressSanitizer + UBSan
 #   make fuzz             libFuzzer targets (clang), FUZZ_SECONDS per target
+#   make demo             rebuild the bundled demo season data/demo.bltip
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
@@ -11,7 +12,7 @@ FILE       ?= data/demo.bltip
 FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run test bench test-asan fuzz clean format
+.PHONY: all deps configure build run test bench test-asan fuzz clean format demo
 
 all: build
 
@@ -56,6 +57,10 @@ fuzz: deps
 	  echo "== $$n ($(FUZZ_SECONDS) s)"; \
 	  "$$f" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$n fuzz/corpus/$$n 2>&1 | tail -3 || exit 1; \
 	done
+
+demo: build
+	rm -f data/demo.bltip data/demo.bltip.bak
+	$(BUILD)/src/kugelwerkbl-cli demo data/demo.bltip
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -50,6 +50,10 @@ std::string meldung_kann_nicht_schreiben(const std::string& pfad) {
     return "Kann Datei " + pfad + " nicht schreiben!";
 }
 
+std::string meldung_kann_nicht_lesen(const std::string& pfad) {
+    return "Kann Datei " + pfad + " nicht lesen!";
+}
+
 TempDatei TempDatei::im_temp_ordner(std::string_view praefix) {
     std::error_code ec;
     fs::path ordner = fs::temp_directory_path(ec);
@@ -113,7 +117,7 @@ std::string LeseDatei(const std::string& pfad, std::uintmax_t hoechstens) {
     const std::uintmax_t groesse = fs::file_size(pfad, ec);
     if (!ec && groesse > hoechstens) throw Fehler(W("Die Datei ") + pfad + W(" ist zu groß."));
     std::ifstream in(pfad, std::ios::binary);
-    if (!in) throw Fehler("Kann Datei " + pfad + " nicht lesen!");
+    if (!in) throw Fehler(meldung_kann_nicht_lesen(pfad));
     std::string inhalt;
     if (!ec) inhalt.reserve(static_cast<std::size_t>(groesse));
     char puffer[1 << 16];
@@ -121,18 +125,18 @@ std::string LeseDatei(const std::string& pfad, std::uintmax_t hoechstens) {
         inhalt.append(puffer, static_cast<std::size_t>(in.gcount()));
         if (inhalt.size() > hoechstens) throw Fehler(W("Die Datei ") + pfad + W(" ist zu groß."));
     }
-    if (in.bad()) throw Fehler("Kann Datei " + pfad + " nicht lesen!");
+    if (in.bad()) throw Fehler(meldung_kann_nicht_lesen(pfad));
     return inhalt;
 }
 
 void KopiereSicher(const std::string& quelle, const std::string& ziel) {
     TempDatei neu = TempDatei::neben(ziel, "~kopie");
     std::ifstream in(quelle, std::ios::binary);
-    if (!in) throw Fehler("Kann Datei " + quelle + " nicht lesen!");
+    if (!in) throw Fehler(meldung_kann_nicht_lesen(quelle));
     SchreibeDatei(neu.pfad(), [&](std::ostream& out) {
         char puffer[1 << 16];
         while (in.read(puffer, sizeof puffer) || in.gcount() > 0) out.write(puffer, in.gcount());
-        if (in.bad()) throw Fehler("Kann Datei " + quelle + " nicht lesen!");
+        if (in.bad()) throw Fehler(meldung_kann_nicht_lesen(quelle));
     });
     neu.ersetze(ziel);
 }
@@ -140,7 +144,7 @@ void KopiereSicher(const std::string& quelle, const std::string& ziel) {
 void KopiereDatei(const std::string& quelle, const std::string& ziel) {
     std::error_code ec;
     fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw Fehler("Kann Datei " + quelle + " nicht lesen!");
+    if (ec) throw Fehler(meldung_kann_nicht_lesen(quelle));
 }
 
 int64_t Dateigroesse(const std::string& pfad) {

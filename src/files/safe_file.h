@@ -39,6 +39,8 @@ class TempDatei {
 
 // "Kann Datei <pfad> nicht schreiben!"
 std::string meldung_kann_nicht_schreiben(const std::string& pfad);
+// "Kann Datei <pfad> nicht lesen!"
+std::string meldung_kann_nicht_lesen(const std::string& pfad);
 
 // Writes a file through `schreibe`, checking every write; throws Fehler
 // "Kann Datei … nicht schreiben!" when it cannot be created and a German

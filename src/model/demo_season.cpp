@@ -21,33 +21,42 @@ struct Verein {
 
 // Invented clubs: German-sounding places that no real club is named after.
 constexpr std::array<Verein, 18> kVereine = {{
-    {"Borussia Auenhain", "BAU", 2.1},     {"FC Kieselbrück", "FCK", 1.9},
-    {"SV Rabenfurt", "SVR", 1.8},          {"TSV Eulenbach", "TSV", 1.6},
-    {"Eintracht Mühlhagen", "EMÜ", 1.6},   {"Fortuna Steinwalde", "FSW", 1.5},
-    {"SC Birkenhall", "SCB", 1.5},         {"VfB Sandmarschen", "VFB", 1.4},
-    {"Rot-Weiß Falkenbrunn", "RWF", 1.4},  {"Union Tannried", "UTR", 1.3},
-    {"1. FC Wiesentau", "FCW", 1.3},       {"Germania Lerchental", "GLT", 1.2},
-    {"SpVgg Kronsbach", "SPK", 1.2},       {"Alemannia Dornwiesen", "ADW", 1.1},
-    {"Viktoria Hasenbrück", "VHB", 1.1},   {"TuS Goldmoor", "TUS", 1.0},
-    {"Hansa Wellenbruch", "HWB", 0.9},     {"Arminia Ebersgrund", "AEG", 0.8},
+    {"Borussia Auenhain", "BAU", 2.1},
+    {"FC Kieselbrück", "FCK", 1.9},
+    {"SV Rabenfurt", "SVR", 1.8},
+    {"TSV Eulenbach", "TSV", 1.6},
+    {"Eintracht Mühlhagen", "EMÜ", 1.6},
+    {"Fortuna Steinwalde", "FSW", 1.5},
+    {"SC Birkenhall", "SCB", 1.5},
+    {"VfB Sandmarschen", "VFB", 1.4},
+    {"Rot-Weiß Falkenbrunn", "RWF", 1.4},
+    {"Union Tannried", "UTR", 1.3},
+    {"1. FC Wiesentau", "FCW", 1.3},
+    {"Germania Lerchental", "GLT", 1.2},
+    {"SpVgg Kronsbach", "SPK", 1.2},
+    {"Alemannia Dornwiesen", "ADW", 1.1},
+    {"Viktoria Hasenbrück", "VHB", 1.1},
+    {"TuS Goldmoor", "TUS", 1.0},
+    {"Hansa Wellenbruch", "HWB", 0.9},
+    {"Arminia Ebersgrund", "AEG", 0.8},
 }};
 
 constexpr std::array<const char*, 30> kTipper = {
-    "Anke Brösel",  "Bernd Kowalczyk", "Claudia Fehrs",  "Dieter Lampe",   "Elif Kaya",
-    "Frank Oberhäuser", "Gisela Raab", "Hakan Demir",    "Ingrid Sommer",  "Jürgen Pahl",
-    "Katja Wendt",  "Lars Ohlsen",     "Maren Tietz",    "Nils Gerdes",    "Olga Brandt",
-    "Paul Zimmek",  "Quirin Hall",     "Renate Voß",     "Stefan Kuhl",    "Tanja Merz",
-    "Uwe Lindner",  "Vera Kamp",       "Walter Reuß",    "Xenia Pohl",     "Yusuf Aras",
-    "Zoe Hartung",  "Axel Dörr",       "Bea Lorenz",     "Carsten Wilk",   "Doris Engel",
+    "Anke Brösel",      "Bernd Kowalczyk", "Claudia Fehrs", "Dieter Lampe",  "Elif Kaya",
+    "Frank Oberhäuser", "Gisela Raab",     "Hakan Demir",   "Ingrid Sommer", "Jürgen Pahl",
+    "Katja Wendt",      "Lars Ohlsen",     "Maren Tietz",   "Nils Gerdes",   "Olga Brandt",
+    "Paul Zimmek",      "Quirin Hall",     "Renate Voß",    "Stefan Kuhl",   "Tanja Merz",
+    "Uwe Lindner",      "Vera Kamp",       "Walter Reuß",   "Xenia Pohl",    "Yusuf Aras",
+    "Zoe Hartung",      "Axel Dörr",       "Bea Lorenz",    "Carsten Wilk",  "Doris Engel",
 };
 
 // The random numbers of the season; the generator is fixed by the standard,
 // the distributions are our own so that every library gives the same season.
 class Zufall {
-public:
+  public:
     explicit Zufall(unsigned samen) : gen_(samen) {}
     double gleich() { return (gen_() >> 5) * (1.0 / 134217728.0); }  // [0, 1)
-    int bis(int n) { return static_cast<int>(gleich() * n); }         // 0 .. n-1
+    int bis(int n) { return static_cast<int>(gleich() * n); }        // 0 .. n-1
     int poisson(double lambda) {
         const double grenze = std::exp(-lambda);
         int k = 0;
@@ -55,7 +64,7 @@ public:
         return k;
     }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
@@ -165,8 +174,10 @@ void tipps(TTipprunde& r, Zufall& z, const DemoOptionen& o) {
                 TTipp tipp;
                 tipp.Spiel = p.Nummer;
                 const double schiefe = sorgfalt * (sh - sg);
-                tipp.Heim = std::max(0, static_cast<int>(std::lround(1.3 + schiefe)) + z.bis(3) - 1);
-                tipp.Gast = std::max(0, static_cast<int>(std::lround(1.0 - schiefe)) + z.bis(3) - 1);
+                tipp.Heim =
+                    std::max(0, static_cast<int>(std::lround(1.3 + schiefe)) + z.bis(3) - 1);
+                tipp.Gast =
+                    std::max(0, static_cast<int>(std::lround(1.0 - schiefe)) + z.bis(3) - 1);
                 if (p.Nummer == joker) tipp.Joker = static_cast<uint8_t>(joker);
                 summe += tipp.Heim + tipp.Gast;
                 liste.push_back(tipp);
@@ -201,7 +212,8 @@ void BaueDemoSaison(TTipprunde& r, const DemoOptionen& o) {
     for (int j = 0; j < anzahl; ++j) {
         const std::string name = W(kTipper[static_cast<std::size_t>(j)]);
         std::string mail;
-        for (char c : name_key(name)) mail += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        for (char c : name_key(name))
+            mail += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
         AddTipper(r, name, mail + "@example.org", "tipp" + std::to_string(1000 + 37 * j));
     }
     tipps(r, z, o);

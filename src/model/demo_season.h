@@ -9,10 +9,10 @@
 namespace kw {
 
 struct DemoOptionen {
-    int tipper = 12;              // at most 30 names are invented
-    int gespielt = 17;            // matchdays with results
-    int getippt = 18;             // matchdays with tips (the next one partly)
-    unsigned samen = 20240823u;   // seed of the season's random numbers
+    int tipper = 12;             // at most 30 names are invented
+    int gespielt = 17;           // matchdays with results
+    int getippt = 18;            // matchdays with tips (the next one partly)
+    unsigned samen = 20240823u;  // seed of the season's random numbers
 };
 
 // Fills a round (as the program starts it: Programmstart) with the season.
