@@ -102,13 +102,16 @@ void miss(const std::string& name, TTipprunde& runde, int laeufe) {
     Spieldatei lesend(offen, kompressor, einstellungen, dialoge);
     const double oeffnen = bench::median_seconds(laeufe, [&] { lesend.Oeffnen(ziel); });
 
-    bench::report("files." + name + ".text_bytes", static_cast<double>(text.size()), "B");
-    bench::report("files." + name + ".file_bytes", static_cast<double>(Dateigroesse(ziel)), "B");
-    bench::report("files." + name + ".write_text", schreiben * 1e3, "ms");
-    bench::report("files." + name + ".read_text", lesen * 1e3, "ms");
-    bench::report("files." + name + ".save", speichern * 1e3, "ms");
-    bench::report("files." + name + ".open", oeffnen * 1e3, "ms");
-    bench::report("files." + name + ".save_vs_text", speichern / schreiben, "x");
+    std::string figur = "files.";
+    figur += name;
+    auto f = [&](const char* was) { return figur + was; };
+    bench::report(f(".text_bytes"), static_cast<double>(text.size()), "B");
+    bench::report(f(".file_bytes"), static_cast<double>(Dateigroesse(ziel)), "B");
+    bench::report(f(".write_text"), schreiben * 1e3, "ms");
+    bench::report(f(".read_text"), lesen * 1e3, "ms");
+    bench::report(f(".save"), speichern * 1e3, "ms");
+    bench::report(f(".open"), oeffnen * 1e3, "ms");
+    bench::report(f(".save_vs_text"), speichern / schreiben, "x");
     std::filesystem::remove_all(ordner);
 }
 
