@@ -2,6 +2,7 @@
 // cannot be read.
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,15 @@ std::string bereich(const std::vector<int>& tage) {
     return s + ")";
 }
 
+// The report, printed only once the whole file was read.
+std::ostringstream bericht;
+
 void zeile(const std::string& feld, const std::string& wert_utf8) {
     std::string f = feld + ":";
     std::size_t zeichen = 0;  // UTF-8: continuation bytes take no column
     for (char c : f) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     f.append(zeichen < 27 ? 27 - zeichen : 1, ' ');
-    std::cout << f << wert_utf8 << "\n";
+    bericht << f << wert_utf8 << "\n";
 }
 
 std::string layout_text(Layout layout) {
@@ -140,6 +144,7 @@ int pruefen(const std::vector<std::string>& args) {
         const Lesebefund b = LadeSpieltext(k.text, layout, r);
         zeige_spieldatei(r, layout, b.version);
     }
+    std::cout << bericht.str();
     return 0;
 }
 

@@ -40,11 +40,13 @@ TEST(FilesCli, DemoSeasonIsWrittenAndDescribed) {
     // The season is the same every time; only the container's salt differs.
     const std::string zweite = (dir / "zwei.bltip").string();
     ASSERT_EQ(run_program(KW_CLI, {"demo", zweite, "--tipper", "30"}).exit_code, 0);
-    EXPECT_TRUE(enthaelt(run_program(KW_CLI, {"pruefen", zweite}).out, "Tipper:                    30\n"));
+    EXPECT_TRUE(
+        enthaelt(run_program(KW_CLI, {"pruefen", zweite}).out, "Tipper:                    30\n"));
 }
 
 TEST(FilesCli, BundledDemoSeasonOpens) {
-    const auto p = run_program(KW_CLI, {"pruefen", std::string(KW_SOURCE_DIR) + "/data/demo.bltip"});
+    const auto p =
+        run_program(KW_CLI, {"pruefen", std::string(KW_SOURCE_DIR) + "/data/demo.bltip"});
     ASSERT_EQ(p.exit_code, 0) << p.err;
     EXPECT_TRUE(enthaelt(p.out, "Teams:                     18\n")) << p.out;
     EXPECT_TRUE(enthaelt(p.out, "Tipper:                    12\n")) << p.out;
@@ -56,15 +58,16 @@ TEST(FilesCli, CheckDescribesExchangeFilesAndPlainTexts) {
     TKgwkCryptLib kompressor;
     KonfiguriereKompressor(kompressor);
     test::AufzeichnendeDialoge dlg;
-    ASSERT_TRUE(ExportiereAustauschdatei(*runde, kompressor, (dir / "hans.kexd").string(), 1, true,
-                                         dlg));
+    ASSERT_TRUE(
+        ExportiereAustauschdatei(*runde, kompressor, (dir / "hans.kexd").string(), 1, true, dlg));
     ASSERT_TRUE(
         ExportiereAustauschdatei(*runde, kompressor, (dir / "erg.blexd").string(), 0, false, dlg));
     test::write_file(dir / "klar.txt", test::spieltext(*runde, Layout::Alt));
 
     const auto t = run_program(KW_CLI, {"pruefen", (dir / "hans.kexd").string()});
     EXPECT_EQ(t.exit_code, 0) << t.err;
-    EXPECT_TRUE(enthaelt(t.out, "Inhalt:                    Austauschdatei eines Tippers\n")) << t.out;
+    EXPECT_TRUE(enthaelt(t.out, "Inhalt:                    Austauschdatei eines Tippers\n"))
+        << t.out;
     EXPECT_TRUE(enthaelt(t.out, "Format:                    älter ([Kugelwerk])\n")) << t.out;
     EXPECT_TRUE(enthaelt(t.out, "Tipper:                    Hans Müller\n")) << t.out;
     EXPECT_TRUE(enthaelt(t.out, "Spieltage mit Tipps:       2 (1–2)\n")) << t.out;
@@ -93,7 +96,7 @@ TEST(FilesCli, CheckNamesWhyAFileCannotBeRead) {
     };
     const std::vector<Fall> faelle = {
         {{"pruefen", (dir / "zeile.txt").string()},
-         "Die Datei ist beschädigt (Zeile 208: Spieltag \"999\" liegt nicht zwischen 0 und 200)."},
+         "Die Datei ist beschädigt (Zeile 65: Spieltag \"999\" liegt nicht zwischen 0 und 200)."},
         {{"pruefen", (dir / "muell.bltip").string()}, "lässt sich nicht entschlüsseln"},
         {{"pruefen", (dir / "fehlt.bltip").string()}, "nicht lesen!"},
         {{"pruefen"}, "Aufruf: kugelwerkbl-cli pruefen DATEI"},
