@@ -14,7 +14,7 @@
 namespace kw {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using test::run_program;
 using test::TempDir;
 
@@ -134,7 +134,7 @@ TEST_F(Auswertung, TextShowsBothTables) {
     const auto r = run_program(KW_CLI, {"auswertung", datei_});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     Auswerten(offen_);
-    for (const std::string teil :
+    for (const std::string& teil :
          {std::string("Tipprunde Süd: 2024\n\nLigatabelle (Spieltag 1 bis 2)\n"),
           std::string("Pos       Teamname                     Spiele     T:G  Diff  Punkte\n"),
           std::string("Tipprunde (Spieltag 1 bis 2)\n"),
