@@ -4,15 +4,26 @@
 
 namespace kw {
 
+namespace {
+
+// An integer in plain decimal, or a float in the shortest form that reads
+// back as the same value ("0", "2.5", "1e+20").
+template <typename T>
+void haenge_an(std::string& zeile, T wert) {
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, wert);
+    zeile.append(buf, r.ptr);
+}
+
+}  // namespace
+
 void Zeilenschreiber::beginne(std::string_view key) {
     zeile_.assign(key);
     zeile_ += '=';
 }
 
 void Zeilenschreiber::element(int64_t v) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    zeile_.append(buf, r.ptr);
+    haenge_an(zeile_, v);
     zeile_ += ';';
 }
 
@@ -34,18 +45,13 @@ void Zeilenschreiber::text(std::string_view key, std::string_view wert) {
 
 void Zeilenschreiber::zahl(std::string_view key, int64_t wert) {
     beginne(key);
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, wert);
-    zeile_.append(buf, r.ptr);
+    haenge_an(zeile_, wert);
     beende();
 }
 
 void Zeilenschreiber::gleitzahl(std::string_view key, double wert) {
     beginne(key);
-    char buf[40];
-    // The shortest form that reads back as the same value ("0", "2.5", "1e+20").
-    const auto r = std::to_chars(buf, buf + sizeof buf, wert);
-    zeile_.append(buf, r.ptr);
+    haenge_an(zeile_, wert);
     beende();
 }
 
@@ -55,10 +61,7 @@ void Zeilenschreiber::version(std::string_view key, Version v) {
 
 void Zeilenschreiber::tippanzahl(int anzahl, const std::array<int32_t, kTage>& bezahlt) {
     beginne("Tipps");
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, anzahl);
-    zeile_.append(buf, r.ptr);
-    zeile_ += ';';
+    element(anzahl);
     for (int32_t b : bezahlt) element(b);
     beende();
 }
