@@ -40,17 +40,17 @@ Klartext entschluesselt(const std::string& pfad) {
     }
     TKgwkCryptLib kompressor;
     KonfiguriereKompressor(kompressor);
-    const TempDatei a = TempDatei::im_temp_ordner("~tipper");
-    const TempDatei b = TempDatei::im_temp_ordner("~tipper");
-    KopiereDatei(pfad, a.pfad());
-    if (!Entschluessele(kompressor, a.pfad(), b.pfad()))
+    const TempFile a(temp_folder(), "~tipper", false);
+    const TempFile b(temp_folder(), "~tipper", false);
+    KopiereDatei(pfad, a.path());
+    if (!Entschluessele(kompressor, a.path(), b.path()))
         throw Fehler(
             W("Die Datei lässt sich nicht entschlüsseln: sie ist keine Datei von "
               "Kugelwerk BL, oder sie ist gekürzt, verlängert oder beschädigt."));
-    k.text = LeseDatei(b.pfad());
+    k.text = LeseDatei(b.path());
     k.verschluesselt = "ja";
-    if (!beginnt_mit(k.text, "[Kugelwerk") && Entschluessele(kompressor, b.pfad(), b.pfad())) {
-        k.text = LeseDatei(b.pfad());
+    if (!beginnt_mit(k.text, "[Kugelwerk") && Entschluessele(kompressor, b.path(), b.path())) {
+        k.text = LeseDatei(b.path());
         k.verschluesselt = "ja, zweifach";
     }
     return k;

@@ -12,14 +12,15 @@ bool ExportiereAustauschdatei(const TTipprunde& runde, TKgwkCryptLib& kompressor
                               const std::string& pfad, int eintrag, bool abwaertskompatibel,
                               Dialoge& dialoge) {
     try {
-        const TempDatei text = TempDatei::im_temp_ordner("~tipper");
-        SchreibeDatei(text.pfad(), [&](std::ostream& out) {
+        const TempFile text(temp_folder(), "~tipper", false);
+        SchreibeDatei(text.path(), [&](std::ostream& out) {
             SchreibeAustauschtext(out, runde, abwaertskompatibel ? Layout::Alt : Layout::Aktuell,
                                   eintrag - 1);
         });
-        TempDatei neu = TempDatei::neben(pfad, "~2tipper");
-        Verschluessele(kompressor, text.pfad(), neu.pfad());
-        neu.ersetze(pfad);
+        std::optional<TempFile> neu;
+        LegeNebenZielAn(neu, pfad, "~2tipper");
+        Verschluessele(kompressor, text.path(), neu->path());
+        Ersetze(*neu, pfad);
         return true;
     } catch (const Fehler& f) {
         dialoge.meldung(f.what());
@@ -32,15 +33,15 @@ bool ImportiereAustauschdatei(TTipprunde& runde, TKgwkCryptLib& kompressor, Spie
                               Dialoge& dialoge) {
     const Layout layout = pfad.find(".kexd") != std::string::npos ? Layout::Alt : Layout::Aktuell;
     try {
-        const TempDatei a = TempDatei::im_temp_ordner("~tipper");
-        const TempDatei b = TempDatei::im_temp_ordner("~tipper");
-        KopiereDatei(pfad, a.pfad());
-        if (!Entschluessele(kompressor, a.pfad(), b.pfad())) {
+        const TempFile a(temp_folder(), "~tipper", false);
+        const TempFile b(temp_folder(), "~tipper", false);
+        KopiereDatei(pfad, a.path());
+        if (!Entschluessele(kompressor, a.path(), b.path())) {
             datei.VergissNamen();
             dialoge.meldung(meldung_austauschdatei_beschaedigt());
             return false;
         }
-        return LeseAustauschtext(LeseDatei(b.pfad()), layout, runde, manipulationen_importieren,
+        return LeseAustauschtext(LeseDatei(b.path()), layout, runde, manipulationen_importieren,
                                  dialoge);
     } catch (const Fehler& f) {
         dialoge.meldung(f.what());

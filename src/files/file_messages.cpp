@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/file_io.h"
 #include "model/text.h"
 
 namespace kw {
@@ -24,7 +25,7 @@ std::string meldung_austauschdatei_beschaedigt() {
 
 std::string meldung_datei_beschaedigt(const std::string& pfad) {
     return meldung_austauschdatei_beschaedigt() + "\roder versuchen Sie die Sicherheitskopie \r\"" +
-           pfad + ".bak\"\reinzulesen.";
+           path_text(pfad) + ".bak\"\reinzulesen.";
 }
 
 std::string meldung_datei_nicht_gefunden() {
@@ -57,7 +58,7 @@ std::string meldung_neuere_version() {
 }
 
 std::string frage_ueberschreiben(const std::string& pfad) {
-    return "Soll die Datei \"" + std::filesystem::path(pfad).filename().string() +
+    return "Soll die Datei \"" + path_text(std::filesystem::path(pfad).filename()) +
            W("\" wirklich überschrieben werden?");
 }
 

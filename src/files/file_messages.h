@@ -1,6 +1,7 @@
 // The messages and questions of opening, saving, importing and exporting, in
 // one place so that the window, the command-line tool and the tests agree on
-// every character.
+// every character. Paths come as the file system has them and appear in the
+// texts as the core's Windows-1252.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/container_calls.h"
+#include "files/file_io.h"
 #include "files/file_messages.h"
 #include "files/game_text.h"
 #include "files/safe_file.h"
@@ -48,7 +49,7 @@ SpeicherErgebnis Spieldatei::Speichern() {
     } catch (const Fehler& f) {
         dialoge_.meldung(f.what());
     }
-    if (!SpeichernName.empty()) einstellungen_.DateiBenutzt(SpeichernName);
+    if (!SpeichernName.empty()) einstellungen_.DateiBenutzt(path_text(SpeichernName));
     return ergebnis;
 }
 
@@ -62,24 +63,25 @@ SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
             KopiereSicher(ziel, ziel + ".bak");
     }
 
-    const TempDatei text = TempDatei::im_temp_ordner("~tipper");
-    SchreibeDatei(text.pfad(), [&](std::ostream& out) {
+    const TempFile text(temp_folder(), "~tipper", false);
+    SchreibeDatei(text.path(), [&](std::ostream& out) {
         SchreibeSpieltext(out, runde_, LayoutZumSchreiben(ziel));
     });
-    ergebnis.textgroesse = Dateigroesse(text.pfad());
+    ergebnis.textgroesse = Dateigroesse(text.path());
 
     // Enciphered straight into a file beside the target, which takes the
     // target's name only when it is complete and on the disk.
-    TempDatei neu = TempDatei::neben(ziel, "~2tipper");
+    std::optional<TempFile> neu;
+    LegeNebenZielAn(neu, ziel, "~2tipper");
     kompressor_.SetPassword(kProgrammPasswort);
-    Verschluessele(kompressor_, text.pfad(), neu.pfad());
-    if (Dateigroesse(neu.pfad()) < kMindestgroesse) {
+    Verschluessele(kompressor_, text.path(), neu->path());
+    if (Dateigroesse(neu->path()) < kMindestgroesse) {
         dialoge_.meldung(meldung_moeglicher_speicherfehler());
         SpeichernName.clear();
         Titelzusatz.clear();
         return ergebnis;
     }
-    neu.ersetze(ziel);
+    Ersetze(*neu, ziel);
     runde_.Gespeichert = true;
     ergebnis.gespeichert = true;
 
@@ -95,17 +97,17 @@ SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
 SpeicherErgebnis Spieldatei::SpeichernUnter() {
     SpeichernName.clear();
     const SpeicherErgebnis ergebnis = Speichern();
-    Titelzusatz = SpeichernName.empty() ? "" : " - " + SpeichernName;
+    Titelzusatz = SpeichernName.empty() ? "" : " - " + path_text(SpeichernName);
     return ergebnis;
 }
 
 bool Spieldatei::Oeffnen(const std::string& pfad) {
-    einstellungen_.DateiBenutzt(pfad);
+    einstellungen_.DateiBenutzt(path_text(pfad));
     if (!lies(pfad)) return false;
     // A safety copy or an older-layout file is never overwritten by "Speichern".
     OeffnenName = enthaelt(pfad, ".bltip.bak") || enthaelt(pfad, ".kgwk") ? "" : pfad;
     SpeichernName = OeffnenName;
-    Titelzusatz = OeffnenName.empty() ? "" : " - " + OeffnenName;
+    Titelzusatz = OeffnenName.empty() ? "" : " - " + path_text(OeffnenName);
     return true;
 }
 
@@ -115,14 +117,14 @@ bool Spieldatei::lies(const std::string& pfad) {
     bool gelesen = false;
     try {
         kompressor_.SetPassword(kProgrammPasswort);
-        const TempDatei a = TempDatei::im_temp_ordner("~tipper");
-        const TempDatei b = TempDatei::im_temp_ordner("~tipper");
-        KopiereDatei(pfad, a.pfad());
-        if (Entschluessele(kompressor_, a.pfad(), b.pfad())) {
-            gelesen = LadeSpieltext(LeseDatei(b.pfad()), layout, runde_).kopf_passt;
+        const TempFile a(temp_folder(), "~tipper", false);
+        const TempFile b(temp_folder(), "~tipper", false);
+        KopiereDatei(pfad, a.path());
+        if (Entschluessele(kompressor_, a.path(), b.path())) {
+            gelesen = LadeSpieltext(LeseDatei(b.path()), layout, runde_).kopf_passt;
             // A file enciphered twice opens through a second deciphering.
-            if (!gelesen && Entschluessele(kompressor_, b.pfad(), b.pfad()))
-                gelesen = LadeSpieltext(LeseDatei(b.pfad()), layout, runde_).kopf_passt;
+            if (!gelesen && Entschluessele(kompressor_, b.path(), b.path()))
+                gelesen = LadeSpieltext(LeseDatei(b.path()), layout, runde_).kopf_passt;
         }
     } catch (const Fehler& f) {
         grund = f.what();

@@ -7,6 +7,9 @@
 // the target only by a complete new file that is already on the disk (a crash
 // or a full disk leaves the old file whole), and a file that cannot be read
 // leaves the open round, its file names and the title as they were.
+//
+// Paths are the file system's (UTF-8 here); what the user reads (messages,
+// the title, the recent files of the settings) is the core's Windows-1252.
 #pragma once
 
 #include <cstdint>

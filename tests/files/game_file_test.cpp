@@ -269,7 +269,8 @@ TEST_F(Workflow, FailedSaveLeavesTheTargetAndNoTemporaryFiles) {
     EXPECT_FALSE(runde_->Gespeichert);
     ASSERT_EQ(dlg_.meldungen.size(), 2u);
     EXPECT_EQ(dlg_.meldungen[0], "Kann Datei " + pfad("ordner.bltip") + " nicht schreiben!");
-    EXPECT_EQ(dlg_.meldungen[1], "Kann Datei " + pfad("ordner.bltip") + " nicht schreiben!");
+    EXPECT_EQ(dlg_.meldungen[1], "Kann Datei " + pfad("ordner.bltip") +
+                                     " nicht schreiben!\rDas ist ein Ordner, keine Datei.");
     EXPECT_TRUE(fs::is_directory(pfad("ordner.bltip")));
 
     // A folder that does not exist.
@@ -278,6 +279,24 @@ TEST_F(Workflow, FailedSaveLeavesTheTargetAndNoTemporaryFiles) {
     EXPECT_FALSE(datei_.Speichern().gespeichert);
     EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Kann Datei " + pfad("fehlt/x.bltip") +
                                                        " nicht schreiben!"});
+}
+
+TEST_F(Workflow, PathsWithUmlautsReadRightInTitleMessagesAndRecentFiles) {
+    fs::create_directory(dir_ / "Jürgen");
+    const std::string ziel = pfad("Jürgen/Saison.bltip");
+    dlg_.speichern_pfad = ziel;
+    ASSERT_TRUE(datei_.SpeichernUnter().gespeichert);
+    EXPECT_EQ(cp1252_to_utf8(datei_.Titel()), "Kugelwerk BL - " + ziel);
+    EXPECT_EQ(cp1252_to_utf8(einstellungen_.LastFiles[0]), ziel);
+    write_file(pfad("Jürgen/Müll.bltip"), "x");
+    EXPECT_FALSE(datei_.Oeffnen(pfad("Jürgen/Müll.bltip")));
+    ASSERT_EQ(dlg_.meldungen.size(), 1u);
+    EXPECT_NE(dlg_.meldungen[0].find("\"" + pfad("Jürgen/Müll.bltip") + ".bak\""),
+              std::string::npos);
+    dlg_.antworten = {false};
+    datei_.SpeichernName.clear();
+    datei_.Speichern();
+    EXPECT_EQ(dlg_.fragen.back(), "Soll die Datei \"Saison.bltip\" wirklich überschrieben werden?");
 }
 
 TEST_F(Workflow, ExchangeFilesThroughTheContainer) {
