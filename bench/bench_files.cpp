@@ -18,12 +18,21 @@ namespace {
 
 using namespace kw;
 
+// "<vorne><n><hinten>" without adding to a temporary (GCC 12 warns about that
+// in optimised builds).
+std::string nummeriert(const char* vorne, int n, const char* hinten = "") {
+    std::string s = vorne;
+    s += std::to_string(n);
+    s += hinten;
+    return s;
+}
+
 // Every team plays on every matchday; every tipper tips every match.
 void groesste_runde(TTipprunde& r) {
     Programmstart(r);
     r.Rundenname = "Groesste Runde";
     for (int i = 0; i < kMaxTeams; ++i)
-        AddTeam(r, "Verein Nummer " + std::to_string(i + 1), "V" + std::to_string(i + 1));
+        AddTeam(r, nummeriert("Verein Nummer ", i + 1), nummeriert("V", i + 1));
     std::mt19937 z(7);
     for (int d = 1; d <= kMaxSpieltage; ++d) {
         for (int i = 0; i < kMaxTeams; ++i) {
@@ -40,8 +49,7 @@ void groesste_runde(TTipprunde& r) {
         }
     }
     for (int j = 0; j < kMaxTipper; ++j) {
-        AddTipper(r, "Tipper " + std::to_string(j + 1), "t" + std::to_string(j) + "@example.org",
-                  "pw");
+        AddTipper(r, nummeriert("Tipper ", j + 1), nummeriert("t", j, "@example.org"), "pw");
         TTipper& t = r.tipper(j);
         for (int d = 1; d <= kMaxSpieltage; ++d) {
             auto& liste = t.Tipps[d];
