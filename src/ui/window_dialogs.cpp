@@ -17,14 +17,12 @@ void FensterDialoge::meldung(const std::string& text) {
 }
 
 std::string FensterDialoge::datei_zum_speichern() {
-    return pfad(meldungen_().dateiSpeichern(QStringLiteral("Speichern unter"),
-                                            qs(kFilterSpeichern),
+    return pfad(meldungen_().dateiSpeichern(QStringLiteral("Speichern unter"), qs(kFilterSpeichern),
                                             QStringLiteral("bltip")));
 }
 
 std::string FensterDialoge::datei_zum_oeffnen() {
-    return pfad(
-        meldungen_().dateiOeffnen(QStringLiteral("Öffnen"), qs(kFilterOeffnen)));
+    return pfad(meldungen_().dateiOeffnen(QStringLiteral("Öffnen"), qs(kFilterOeffnen)));
 }
 
 QString qpfad(const std::string& pfad) {
