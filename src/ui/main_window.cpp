@@ -83,6 +83,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true);
     Programmstart(*runde_);
+    // 793 x 600 inside the frame: the pages get the room below the menu bar
+    // that they need with Qt's slightly larger controls.
     resize(793, 600);
 
     einstellungen_.ProgrammOrdner = cp(QCoreApplication::applicationDirPath());
@@ -149,10 +151,13 @@ void MainWindow::baue_seiten() {
         inhalte[i] = r.inhalt;
     }
     for (int i = 0; i < 10; ++i) kompakt(seiten_->widget(i));
-    // Slim group frames that read well on the dark pages.
+    // Slim group frames and white captions that read well on the dark pages
+    // (under a style sheet the pages' palettes do not reach their children).
     seiten_->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px;"
-        " margin-top: 7px; padding-top: 5px; }"
+        " margin-top: 7px; padding-top: 5px; color: white; }"
+        "QLabel { color: white; }"
+        "QLabel:disabled { color: #b8b8b8; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 0px; padding: 0 2px; }"
         "QLineEdit { padding: 0px 1px; }"
         "QPushButton { padding: 2px 6px; }"));
@@ -351,8 +356,6 @@ void MainWindow::titel_setzen() {
 void MainWindow::starten(const QStringList& argumente) {
     if (!argumente.isEmpty()) DateiOeffnen(argumente.first());
     AktualisiereAlleAnsichten();
-    // A client area of 554 pixels below the menu bar, as the window always had.
-    resize(width(), menuBar()->sizeHint().height() + 554);
     if (QScreen* s = screen()) {
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
