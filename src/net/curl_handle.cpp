@@ -1,0 +1,47 @@
+#include "net/curl_handle.h"
+
+#include <mutex>
+
+#include "model/error.h"
+#include "model/text.h"
+
+namespace kw::net {
+
+void curl_bereit() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlEasy neues_curl() {
+    curl_bereit();
+    CurlEasy h(curl_easy_init());
+    if (!h) throw Fehler(W("Die Netzwerkbibliothek konnte nicht gestartet werden."));
+    return h;
+}
+
+void haenge_an(CurlListe& liste, const std::string& eintrag) {
+    curl_slist* neu = curl_slist_append(liste.get(), eintrag.c_str());
+    if (!neu) throw Fehler(W("Nicht genügend Arbeitsspeicher."));
+    liste.release();
+    liste.reset(neu);
+}
+
+std::string prozent_kodiert(const std::string& bytes, bool schraegstrich_bleibt) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        const bool frei = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+                          c == '~' || (c == '/' && schraegstrich_bleibt);
+        if (frei) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace kw::net

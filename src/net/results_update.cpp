@@ -1,0 +1,251 @@
+#include "net/results_update.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "model/error.h"
+#include "model/text.h"
+#include "net/product_service.h"
+#include "net/temp_file.h"
+
+namespace kw::net {
+
+std::string MeldungPasswortFalsch() {
+    return W("Datei schreibgeschützt oder das Passwort ist falsch!");
+}
+std::string MeldungNichtKorrekt() { return W("Datei nicht korrekt empfangen!"); }
+std::string ProtokollFehler() { return W("Es ist ein Fehler aufgetreten!"); }
+std::string ProtokollAbgeschlossen() { return W("Bundesliga-Ergebnisupdate abgeschlossen!"); }
+std::string ProtokollGroesse(int64_t bytes) {
+    return W("Dateigröße: ") + std::to_string(bytes) + " Bytes";
+}
+std::string MeldungKeineVerbindung() { return W("Verbindung konnte nicht hergestellt werden!"); }
+std::string MeldungLesefehler() { return W("Lesefehler!"); }
+std::string MeldungNeuereVersion() {
+    return W("Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue "
+             "Programmversion kostenlos unter\r") +
+           kDownloadSeite;
+}
+std::string MeldungKeineNeuereVersion() {
+    return W("Es gibt zur Zeit keine neuere Version von Kugelwerk BL!");
+}
+
+ErgebnisUpdate::~ErgebnisUpdate() {
+    LoescheDatei(HeruntergeladeneDatei);
+    LoescheDatei(ziel_);
+    for (const auto& datei : verwaist_) LoescheDatei(datei);
+}
+
+void ErgebnisUpdate::VergissDatei() {
+    LoescheDatei(HeruntergeladeneDatei);
+    HeruntergeladeneDatei.clear();
+}
+
+void ErgebnisUpdate::InternetOptionenGelesen(const UpdateEinstellungen& e) {
+    ImportManipulationen = e.KeepManipulation == 0;
+}
+
+bool ErgebnisUpdate::BeimZeigen(const UpdateEinstellungen& e) {
+    VergissDatei();
+    InternetOptionenGelesen(e);
+    Ereignisprotokoll.clear();
+    ZuKurz = false;
+    return e.KeepManipulation == 1;
+}
+
+void ErgebnisUpdate::verwerfe_lauf() {
+    ++lauf_;
+    if (!ziel_.empty()) verwaist_.push_back(ziel_);
+    ziel_.clear();
+}
+
+THTTPGet ErgebnisUpdate::BereiteDownloadVor(const UpdateEinstellungen& e,
+                                            bool manipulationen_behalten) {
+    verwerfe_lauf();
+    ziel_ = NeueTempDatei("~bundesliga");
+    url_ = e.UpdateURL;
+    Fortschritt = 0;
+
+    THTTPGet d;
+    d.URL = e.UpdateURL;
+    d.FileName = ziel_;
+    d.Proxy = e.ProxyIP;
+    d.Port = e.Port;
+    d.CAFile = e.CAFile;
+    // A download that was stopped may still report; only the current one counts.
+    const unsigned lauf = lauf_;
+    d.OnProgress = [this, lauf](int64_t gesamt, int64_t gelesen) {
+        if (lauf == lauf_) BeiFortschritt(gesamt, gelesen);
+    };
+    d.OnDoneFile = [this, lauf](const std::string& datei, int64_t groesse) {
+        if (lauf == lauf_)
+            BeiFertig(datei, groesse);
+        else
+            LoescheDatei(datei);
+    };
+    const std::string ziel = ziel_;
+    d.OnError = [this, lauf, ziel](const std::string& grund) {
+        if (lauf == lauf_)
+            BeiFehler(grund);
+        else
+            LoescheDatei(ziel);
+    };
+    ImportManipulationen = !manipulationen_behalten;
+    return d;
+}
+
+bool ErgebnisUpdate::Starte(THTTPGetThread& thread, const UpdateEinstellungen& e,
+                            bool manipulationen_behalten) {
+    if (thread.Laeuft()) return false;
+    return thread.Starte(BereiteDownloadVor(e, manipulationen_behalten));
+}
+
+bool ErgebnisUpdate::LadeHerunter(const UpdateEinstellungen& e, bool manipulationen_behalten,
+                                  const std::atomic<bool>* abbruch) {
+    return BereiteDownloadVor(e, manipulationen_behalten).Ausfuehren(abbruch);
+}
+
+void ErgebnisUpdate::BeiFortschritt(int64_t gesamt, int64_t gelesen) {
+    if (gesamt > 0)
+        Fortschritt = static_cast<int>(std::lround(static_cast<double>(gelesen) * 100.0 /
+                                                   static_cast<double>(gesamt)));
+}
+
+void ErgebnisUpdate::BeiFertig(const std::string& datei, int64_t groesse) {
+    if (HeruntergeladeneDatei != datei) LoescheDatei(HeruntergeladeneDatei);
+    HeruntergeladeneDatei = datei;
+    if (ziel_ == datei) ziel_.clear();
+    if (groesse < kMindestGroesse) ZuKurz = true;
+    Ereignisprotokoll.push_back(ProtokollGroesse(groesse));
+    if (Still)
+        Still = false;
+    else
+        Ereignisprotokoll.push_back(ProtokollAbgeschlossen());
+}
+
+void ErgebnisUpdate::BeiFehler(const std::string& grund) {
+    Ereignisprotokoll.push_back(ProtokollFehler());
+    if (!grund.empty()) Ereignisprotokoll.push_back(grund);
+    LoescheDatei(ziel_);
+    ziel_.clear();
+    if (Still) Still = false;
+}
+
+void ErgebnisUpdate::BeiStop(THTTPGetThread* thread) {
+    if (thread) thread->Abbrechen();
+    verwerfe_lauf();
+    VergissDatei();
+}
+
+namespace {
+
+// Deciphers `ein` into a new "~tipper" file; a file-system error becomes a
+// message instead of ending the update with files left behind.
+bool entschluessele(const Entschluessler& entschluessler, const std::string& ein,
+                    const std::string& aus, std::vector<std::string>& meldungen) {
+    try {
+        return entschluessler(ein, aus);
+    } catch (const std::exception& e) {
+        meldungen.push_back(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, UpdateEinstellungen& e,
+                                           const Entschluessler& entschluessler,
+                                           const ErgebnisLeser& leser) {
+    UpdateErgebnis ergebnis;
+    if (!HeruntergeladeneDatei.empty()) {
+        std::string klartext;
+        try {
+            klartext = NeueTempDatei("~tipper");
+            std::vector<std::string> fehler;
+            const bool ok = entschluessele(entschluessler, HeruntergeladeneDatei, klartext, fehler);
+            if (!ok) ergebnis.meldungen.push_back(fehler.empty() ? MeldungPasswortFalsch()
+                                                                 : fehler.front());
+            if (ZuKurz) ergebnis.meldungen.push_back(MeldungNichtKorrekt());
+            if (ok && !ZuKurz) {
+                const bool legacy = url_.find(".kexd") != std::string::npos;
+                ergebnis.gelesen = true;
+                for (auto& m : leser(runde, klartext, legacy, ImportManipulationen))
+                    ergebnis.meldungen.push_back(std::move(m));
+            }
+        } catch (const std::exception& fehler) {
+            ergebnis.meldungen.push_back(fehler.what());
+        }
+        LoescheDatei(klartext);
+        VergissDatei();
+        e.KeepManipulation = ImportManipulationen ? 0 : 1;
+        ergebnis.einstellungen_schreiben = true;
+    }
+    ImportManipulationen = true;
+    return ergebnis;
+}
+
+int64_t VersionsnummerAusText(const std::string& text) {
+    const auto p1 = text.find('.');
+    const auto p2 = p1 == std::string::npos ? std::string::npos : text.find('.', p1 + 1);
+    const int64_t major = praefix_zahl(text.substr(0, p1));
+    const int64_t minor =
+        p1 == std::string::npos ? 0 : praefix_zahl(text.substr(p1 + 1, p2 - p1 - 1));
+    const int64_t release = p2 == std::string::npos ? 0 : praefix_zahl(text.substr(p2 + 1));
+    return major * 65536 + minor * 256 + release;
+}
+
+namespace {
+
+std::string zeile_ohne_cr(std::istream& in) {
+    std::string zeile;
+    std::getline(in, zeile);
+    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+    return zeile;
+}
+
+}  // namespace
+
+std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluessler& entschluessler,
+                                       Version eigene) {
+    if (update.HeruntergeladeneDatei.empty()) return {MeldungKeineVerbindung()};
+    std::vector<std::string> meldungen;
+    std::string klartext;
+    try {
+        klartext = NeueTempDatei("~tipper");
+        std::vector<std::string> fehler;
+        const bool ok = entschluessele(entschluessler, update.HeruntergeladeneDatei, klartext, fehler);
+        if (!ok) meldungen.push_back(MeldungNichtKorrekt());
+        if (update.ZuKurz) meldungen.push_back(MeldungNichtKorrekt());
+        if (ok && !update.ZuKurz) {
+            std::ifstream in(klartext, std::ios::binary);
+            if (zeile_ohne_cr(in) != "[Kugelwerk-BL]") {
+                meldungen.push_back(MeldungLesefehler());
+            } else {
+                const std::string zeile = zeile_ohne_cr(in);
+                const auto gleich = zeile.find('=');
+                const int64_t v = VersionsnummerAusText(
+                    gleich == std::string::npos ? zeile : zeile.substr(gleich + 1));
+                meldungen.push_back(v > Versionsnummer(eigene) ? MeldungNeuereVersion()
+                                                               : MeldungKeineNeuereVersion());
+            }
+        }
+    } catch (const std::exception& fehler) {
+        meldungen.push_back(fehler.what());
+    }
+    LoescheDatei(klartext);
+    update.VergissDatei();
+    return meldungen;
+}
+
+std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, const UpdateEinstellungen& e,
+                                          const Entschluessler& entschluessler, Version eigene,
+                                          const std::atomic<bool>* abbruch) {
+    update.Still = true;
+    update.VergissDatei();
+    update.InternetOptionenGelesen(e);
+    const bool behalten = update.BeimZeigen(e);
+    update.LadeHerunter(e, behalten, abbruch);
+    return PruefeVersion(update, entschluessler, eigene);
+}
+
+}  // namespace kw::net

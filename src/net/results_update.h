@@ -1,0 +1,134 @@
+// The results update: fetches the results file from "UpdateURL" and merges
+// its league data into the open round through the exchange reader. The class
+// holds what the update dialog and the main window share; the dialog calls
+// the Bei... members for its buttons and for the download's events, the main
+// window calls Uebernehmen after the dialog has closed.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/round.h"
+#include "model/version.h"
+#include "net/http_download.h"
+#include "net/update_settings.h"
+
+namespace kw::net {
+
+// Deciphers the container file `ein` into `aus` (the main window's Kompressor);
+// false when the header check fails. File-system errors are thrown.
+using Entschluessler = std::function<bool(const std::string& ein, const std::string& aus)>;
+
+// Reads a deciphered exchange text in results mode into the round (legacy
+// layout when `legacy`), taking the validity manipulations over only when
+// `import_manipulationen`. Returns the messages to show, in order (a wrong
+// section line, the newer-version hint); the round is unchanged when the text
+// is no exchange file.
+using ErgebnisLeser = std::function<std::vector<std::string>(
+    TTipprunde& runde, const std::string& pfad, bool legacy, bool import_manipulationen)>;
+
+// Texts of the update (Windows-1252).
+std::string MeldungPasswortFalsch();   // "Datei schreibgeschützt oder das Passwort ist falsch!"
+std::string MeldungNichtKorrekt();     // "Datei nicht korrekt empfangen!"
+std::string ProtokollFehler();         // "Es ist ein Fehler aufgetreten!"
+std::string ProtokollAbgeschlossen();  // "Bundesliga-Ergebnisupdate abgeschlossen!"
+std::string ProtokollGroesse(int64_t bytes);  // "Dateigröße: N Bytes"
+std::string MeldungKeineVerbindung();  // "Verbindung konnte nicht hergestellt werden!"
+std::string MeldungLesefehler();       // "Lesefehler!"
+std::string MeldungNeuereVersion();    // "Es gibt eine neuere Version …" and our download page
+std::string MeldungKeineNeuereVersion();  // "Es gibt zur Zeit keine neuere Version …"
+
+// Below this many bytes a results file cannot be whole.
+inline constexpr int64_t kMindestGroesse = 600;
+
+// What the main window does after Uebernehmen.
+struct UpdateErgebnis {
+    std::vector<std::string> meldungen;  // message boxes, in order
+    bool gelesen = false;                // the exchange reader ran (the round may have changed)
+    bool einstellungen_schreiben = false;  // "KeepManipulation" changed hands: write internet options
+};
+
+class ErgebnisUpdate {
+public:
+    // State between the dialog and the main window.
+    std::string HeruntergeladeneDatei;  // empty: nothing downloaded
+    bool ZuKurz = false;                // fewer than kMindestGroesse bytes arrived
+    bool Still = false;                 // the version check waits for the download
+    bool ImportManipulationen = true;   // the exchange reader takes the validity lists over
+    std::vector<std::string> Ereignisprotokoll;
+    int Fortschritt = 0;  // percent, for the progress bar
+
+    ErgebnisUpdate() = default;
+    ~ErgebnisUpdate();  // removes files it still holds
+    ErgebnisUpdate(const ErgebnisUpdate&) = delete;
+    ErgebnisUpdate& operator=(const ErgebnisUpdate&) = delete;
+
+    // Reading the internet options sets the import flag: true when
+    // "KeepManipulation" is 0.
+    void InternetOptionenGelesen(const UpdateEinstellungen& e);
+
+    // The dialog is shown: forgets an earlier download, clears the log and the
+    // too-short flag. Returns the state of the check box "keep manipulations".
+    bool BeimZeigen(const UpdateEinstellungen& e);
+
+    // The start button: the download of "UpdateURL" into a new temporary file
+    // "~bundesliga…", wired to the Bei... members below. The import flag
+    // becomes the opposite of the check box.
+    THTTPGet BereiteDownloadVor(const UpdateEinstellungen& e, bool manipulationen_behalten);
+    // Starts it on the worker; false (and nothing changes) while one runs.
+    bool Starte(THTTPGetThread& thread, const UpdateEinstellungen& e,
+                bool manipulationen_behalten);
+    // Runs it on the calling thread (CLI, version check without a window).
+    bool LadeHerunter(const UpdateEinstellungen& e, bool manipulationen_behalten,
+                      const std::atomic<bool>* abbruch = nullptr);
+
+    // The download's events (on the window's thread).
+    void BeiFortschritt(int64_t gesamt, int64_t gelesen);
+    void BeiFertig(const std::string& datei, int64_t groesse);
+    void BeiFehler(const std::string& grund);
+
+    // "Verbindung abbrechen": stops a running download and forgets the file.
+    void BeiStop(THTTPGetThread* thread);
+    // "Schließen".
+    void BeiSchliessen() { Fortschritt = 0; }
+
+    // After the dialog closed: deciphers and merges the downloaded file, if
+    // any, and removes the temporary files. Stores "KeepManipulation" into `e`
+    // (0 when the flag was set, else 1) when a file had been downloaded; then
+    // sets the import flag again.
+    UpdateErgebnis Uebernehmen(TTipprunde& runde, UpdateEinstellungen& e,
+                               const Entschluessler& entschluessler, const ErgebnisLeser& leser);
+
+    // Forgets the downloaded file and removes it from the disk.
+    void VergissDatei();
+
+private:
+    void verwerfe_lauf();
+
+    std::string ziel_;  // target of the running download
+    std::string url_;   // address of the running download (".kexd" picks the legacy reader)
+    unsigned lauf_ = 0;  // events of an earlier, stopped download are ignored
+    std::vector<std::string> verwaist_;  // targets of stopped downloads, removed at the end
+};
+
+// The version check after the update's download has ended: deciphers the
+// downloaded file, compares its writer's version with `eigene` and returns the
+// messages to show. Removes the temporary files.
+std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluessler& entschluessler,
+                                       Version eigene = kProgrammVersion);
+
+// The whole version check on the calling thread: reads the options, downloads
+// quietly and checks.
+std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, const UpdateEinstellungen& e,
+                                          const Entschluessler& entschluessler,
+                                          Version eigene = kProgrammVersion,
+                                          const std::atomic<bool>* abbruch = nullptr);
+
+// Versionsnummer of a "Version=" value "major.minor.release", each part read
+// by the prefix rule (64 bits: a hostile file may name absurd parts).
+int64_t VersionsnummerAusText(const std::string& text);
+
+}  // namespace kw::net
