@@ -31,8 +31,8 @@ std::string prozent_kodiert(const std::string& bytes, bool schraegstrich_bleibt)
     std::string out;
     for (unsigned char c : bytes) {
         const bool frei = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
-                          c == '~' || (c == '/' && schraegstrich_bleibt);
+                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                          (c == '/' && schraegstrich_bleibt);
         if (frei) {
             out += static_cast<char>(c);
         } else {

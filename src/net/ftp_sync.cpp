@@ -15,24 +15,36 @@ namespace kw::net {
 
 namespace fs = std::filesystem;
 
-std::string FTPLogStart() { return W("FTP-Übertragung wird gestartet."); }
+std::string FTPLogStart() {
+    return W("FTP-Übertragung wird gestartet.");
+}
 std::string FTPLogWechselInOrdner(const std::string& dir) {
     return W("Wechsel in den Ordner: ") + dir;
 }
-std::string FTPLogErzeuge(const std::string& name) { return W("Erzeuge Verzeichnis:") + name; }
-std::string FTPLogWechselNach(const std::string& name) { return W("Wechsel Ordner nach ") + name; }
+std::string FTPLogErzeuge(const std::string& name) {
+    return W("Erzeuge Verzeichnis:") + name;
+}
+std::string FTPLogWechselNach(const std::string& name) {
+    return W("Wechsel Ordner nach ") + name;
+}
 std::string FTPLogUebertrage(const std::string& ordner, const std::string& datei) {
     return W("Übertrage:") + ordner + datei;
 }
 std::string FTPLogInsgesamt(uint64_t bytes) {
     return W("Insgesamt ") + std::to_string(bytes) + W(" Bytes hochgeladen.");
 }
-std::string FTPLogErfolg() { return W("FTP-Übertragung erfolgreich beendet."); }
-std::string FTPLogTLS() { return W("Die Verbindung ist mit TLS verschlüsselt."); }
+std::string FTPLogErfolg() {
+    return W("FTP-Übertragung erfolgreich beendet.");
+}
+std::string FTPLogTLS() {
+    return W("Die Verbindung ist mit TLS verschlüsselt.");
+}
 std::string FTPLogOhneTLS() {
     return W("Der Server bietet kein TLS an: Die Übertragung erfolgt unverschlüsselt.");
 }
-std::string FTPLogAbbruch() { return W("FTP-Übertragung abgebrochen."); }
+std::string FTPLogAbbruch() {
+    return W("FTP-Übertragung abgebrochen.");
+}
 
 namespace {
 
@@ -40,7 +52,7 @@ namespace {
 // connection open between the operations. Remote paths are absolute and end
 // with "/"; names are the bytes the server sees (UTF-8).
 class Sitzung {
-public:
+  public:
     Sitzung(const FTPEinstellungen& e, const FTPSynchronisation& sync)
         : e_(e), sync_(sync), h_(neues_curl()) {
         basis_ = "ftp://" + cp1252_to_utf8(e.FTPServer) + ":" + std::to_string(e.FTPPort);
@@ -116,7 +128,7 @@ public:
         return static_cast<uint64_t>(gesendet);
     }
 
-private:
+  private:
     std::string dir_url(const std::string& dir) const {
         // "%2F" makes the path absolute: curl changes to "/…" instead of
         // below the directory the login put us in.
@@ -176,8 +188,9 @@ private:
                        std::to_string(e_.FTPPort) + ").";
                 break;
             case CURLE_LOGIN_DENIED:
-                text = W("Anmeldung am FTP-Server fehlgeschlagen: Benutzername oder Kennwort "
-                         "falsch.");
+                text =
+                    W("Anmeldung am FTP-Server fehlgeschlagen: Benutzername oder Kennwort "
+                      "falsch.");
                 break;
             case CURLE_OPERATION_TIMEDOUT:
                 text = W("Zeitüberschreitung ") + wobei + W(": Der FTP-Server antwortet nicht.");
@@ -314,8 +327,9 @@ struct Lauf {
         if (ec)
             throw Fehler(W("Der Ordner ") + utf8_to_cp1252(lokal.string()) +
                          W(" kann nicht gelesen werden."));
-        std::sort(eintraege.begin(), eintraege.end(),
-                  [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+        std::sort(eintraege.begin(), eintraege.end(), [](const auto& a, const auto& b) {
+            return a.path().filename() < b.path().filename();
+        });
         const std::string anzeige = utf8_to_cp1252((lokal / "").string());
         for (const auto& eintrag : eintraege) {
             const std::string name = eintrag.path().filename().string();

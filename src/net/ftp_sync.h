@@ -22,7 +22,7 @@ struct FTPErgebnis {
 };
 
 class FTPSynchronisation {
-public:
+  public:
     // One line of the log (Windows-1252), as it happens.
     std::function<void(const std::string& zeile)> OnLog;
     // Called between files and while a file travels, so the window can
@@ -38,10 +38,10 @@ public:
 };
 
 // Log lines (Windows-1252).
-std::string FTPLogStart();                              // "FTP-Übertragung wird gestartet."
+std::string FTPLogStart();                                  // "FTP-Übertragung wird gestartet."
 std::string FTPLogWechselInOrdner(const std::string& dir);  // "Wechsel in den Ordner: " dir
-std::string FTPLogErzeuge(const std::string& name);     // "Erzeuge Verzeichnis:" name
-std::string FTPLogWechselNach(const std::string& name); // "Wechsel Ordner nach " name
+std::string FTPLogErzeuge(const std::string& name);         // "Erzeuge Verzeichnis:" name
+std::string FTPLogWechselNach(const std::string& name);     // "Wechsel Ordner nach " name
 std::string FTPLogUebertrage(const std::string& ordner, const std::string& datei);  // "Übertrage:"
 std::string FTPLogInsgesamt(uint64_t bytes);  // "Insgesamt " n " Bytes hochgeladen."
 std::string FTPLogErfolg();                   // "FTP-Übertragung erfolgreich beendet."

@@ -52,8 +52,8 @@ std::string pfad_fuer_curl(const std::string& cp1252_pfad) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : cp1252_to_utf8(cp1252_pfad)) {
-        if (c <= ' ' || c >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' ||
-            c == '^' || c == '`' || c == '{' || c == '|' || c == '}') {
+        if (c <= ' ' || c >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\' || c == '^' ||
+            c == '`' || c == '{' || c == '|' || c == '}') {
             out += '%';
             out += hex[c >> 4];
             out += hex[c & 15];
@@ -112,7 +112,9 @@ int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return lauf.abbruch && lauf.abbruch->load() ? 1 : 0;
 }
 
-std::string zahl(int64_t n) { return std::to_string(n); }
+std::string zahl(int64_t n) {
+    return std::to_string(n);
+}
 
 }  // namespace
 
@@ -136,9 +138,10 @@ std::optional<Adresse> ZerlegeAdresse(std::string_view url) {
 
 std::string ZielURL(const Adresse& a, int port_einstellung) {
     int port = a.port;
-    if (port == 0) port = a.https ? 443 : (port_einstellung >= 1 && port_einstellung <= 65535
-                                               ? port_einstellung
-                                               : 80);
+    if (port == 0)
+        port = a.https
+                   ? 443
+                   : (port_einstellung >= 1 && port_einstellung <= 65535 ? port_einstellung : 80);
     return std::string(a.https ? "https://" : "http://") + a.host + ":" + std::to_string(port) +
            pfad_fuer_curl(a.pfad);
 }
@@ -233,14 +236,14 @@ bool THTTPGet::Ausfuehren(const std::atomic<bool>* abbruch) const {
 
     const std::string server = adresse->host;
     if (lauf.ohne_laenge) return fehler(W("Der Server hat keine Dateigröße angegeben."));
-    if (lauf.zu_gross)
-        return fehler(W("Die Datei ist zu groß (") + zahl(lauf.gesamt) + " Bytes).");
+    if (lauf.zu_gross) return fehler(W("Die Datei ist zu groß (") + zahl(lauf.gesamt) + " Bytes).");
     if (lauf.zu_viel) return fehler(W("Der Server hat mehr Daten gesendet als angekündigt."));
     if (lauf.schreibfehler || !geschlossen)
         return fehler(W("Die Datei ") + utf8_to_cp1252(FileName) +
                       W(" kann nicht geschrieben werden (Datenträger voll?)."));
-    const std::string unterbrochen = W("Die Verbindung wurde vor dem Ende der Datei unterbrochen (") +
-                                     zahl(lauf.gelesen) + " von " + zahl(lauf.gesamt) + " Bytes).";
+    const std::string unterbrochen =
+        W("Die Verbindung wurde vor dem Ende der Datei unterbrochen (") + zahl(lauf.gelesen) +
+        " von " + zahl(lauf.gesamt) + " Bytes).";
     switch (rc) {
         case CURLE_OK:
             break;
@@ -303,8 +306,7 @@ bool THTTPGetThread::Starte(THTTPGet download) {
     auto bei_fertig = std::move(download.OnDoneFile);
     auto bei_fehler = std::move(download.OnError);
     download.OnProgress = [this, bei_fortschritt](int64_t gesamt, int64_t gelesen) {
-        if (bei_fortschritt)
-            Einreihen([=] { bei_fortschritt(gesamt, gelesen); }, true);
+        if (bei_fortschritt) Einreihen([=] { bei_fortschritt(gesamt, gelesen); }, true);
     };
     download.OnDoneFile = [this, bei_fertig](const std::string& datei, int64_t groesse) {
         if (bei_fertig) Einreihen([=] { bei_fertig(datei, groesse); }, false);

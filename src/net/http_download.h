@@ -42,7 +42,7 @@ struct ProxyAdresse {
 std::optional<ProxyAdresse> ZerlegeProxy(std::string_view proxy_ip);
 
 class THTTPGet {
-public:
+  public:
     std::string AcceptTypes = "*/*";
     std::string Agent = "Kugelwerk BL";
     bool UseCache = false;  // false: ask every cache on the way to reload
@@ -79,7 +79,7 @@ public:
 // empty) is called from the worker whenever something was queued, so that a
 // window can schedule a call of Abarbeiten on its own thread.
 class THTTPGetThread {
-public:
+  public:
     explicit THTTPGetThread(std::function<void()> wecker = {});
     ~THTTPGetThread();  // cancels a running download and waits for it
     THTTPGetThread(const THTTPGetThread&) = delete;
@@ -97,7 +97,7 @@ public:
     // the queue (for callers without an event loop: the CLI, tests).
     void WarteUndArbeiteAb();
 
-private:
+  private:
     void Einreihen(std::function<void()> ereignis, bool ist_fortschritt);
 
     std::function<void()> wecker_;

@@ -9,7 +9,8 @@ namespace kw::net {
 inline constexpr const char* kDiensteHost = "kugelwerk.example";
 
 // Default of "UpdateURL": the current results file, fetched over TLS.
-inline constexpr const char* kStandardUpdateURL = "https://kugelwerk.example/daten/bundesliga.blexd";
+inline constexpr const char* kStandardUpdateURL =
+    "https://kugelwerk.example/daten/bundesliga.blexd";
 
 // The download page named in the newer-version message.
 inline constexpr const char* kDownloadSeite = "https://kugelwerk.example/download";

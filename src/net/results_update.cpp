@@ -13,14 +13,24 @@ namespace kw::net {
 std::string MeldungPasswortFalsch() {
     return W("Datei schreibgeschützt oder das Passwort ist falsch!");
 }
-std::string MeldungNichtKorrekt() { return W("Datei nicht korrekt empfangen!"); }
-std::string ProtokollFehler() { return W("Es ist ein Fehler aufgetreten!"); }
-std::string ProtokollAbgeschlossen() { return W("Bundesliga-Ergebnisupdate abgeschlossen!"); }
+std::string MeldungNichtKorrekt() {
+    return W("Datei nicht korrekt empfangen!");
+}
+std::string ProtokollFehler() {
+    return W("Es ist ein Fehler aufgetreten!");
+}
+std::string ProtokollAbgeschlossen() {
+    return W("Bundesliga-Ergebnisupdate abgeschlossen!");
+}
 std::string ProtokollGroesse(int64_t bytes) {
     return W("Dateigröße: ") + std::to_string(bytes) + " Bytes";
 }
-std::string MeldungKeineVerbindung() { return W("Verbindung konnte nicht hergestellt werden!"); }
-std::string MeldungLesefehler() { return W("Lesefehler!"); }
+std::string MeldungKeineVerbindung() {
+    return W("Verbindung konnte nicht hergestellt werden!");
+}
+std::string MeldungLesefehler() {
+    return W("Lesefehler!");
+}
 std::string MeldungNeuereVersion() {
     return W("Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue "
              "Programmversion kostenlos unter\r") +
@@ -107,8 +117,8 @@ bool ErgebnisUpdate::LadeHerunter(const UpdateEinstellungen& e, bool manipulatio
 
 void ErgebnisUpdate::BeiFortschritt(int64_t gesamt, int64_t gelesen) {
     if (gesamt > 0)
-        Fortschritt = static_cast<int>(std::lround(static_cast<double>(gelesen) * 100.0 /
-                                                   static_cast<double>(gesamt)));
+        Fortschritt = static_cast<int>(
+            std::lround(static_cast<double>(gelesen) * 100.0 / static_cast<double>(gesamt)));
 }
 
 void ErgebnisUpdate::BeiFertig(const std::string& datei, int64_t groesse) {
@@ -163,8 +173,9 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, UpdateEinstellunge
             klartext = NeueTempDatei("~tipper");
             std::vector<std::string> fehler;
             const bool ok = entschluessele(entschluessler, HeruntergeladeneDatei, klartext, fehler);
-            if (!ok) ergebnis.meldungen.push_back(fehler.empty() ? MeldungPasswortFalsch()
-                                                                 : fehler.front());
+            if (!ok)
+                ergebnis.meldungen.push_back(fehler.empty() ? MeldungPasswortFalsch()
+                                                            : fehler.front());
             if (ZuKurz) ergebnis.meldungen.push_back(MeldungNichtKorrekt());
             if (ok && !ZuKurz) {
                 const bool legacy = url_.find(".kexd") != std::string::npos;
@@ -213,7 +224,8 @@ std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluess
     try {
         klartext = NeueTempDatei("~tipper");
         std::vector<std::string> fehler;
-        const bool ok = entschluessele(entschluessler, update.HeruntergeladeneDatei, klartext, fehler);
+        const bool ok =
+            entschluessele(entschluessler, update.HeruntergeladeneDatei, klartext, fehler);
         if (!ok) meldungen.push_back(MeldungNichtKorrekt());
         if (update.ZuKurz) meldungen.push_back(MeldungNichtKorrekt());
         if (ok && !update.ZuKurz) {

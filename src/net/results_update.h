@@ -36,9 +36,9 @@ std::string MeldungNichtKorrekt();     // "Datei nicht korrekt empfangen!"
 std::string ProtokollFehler();         // "Es ist ein Fehler aufgetreten!"
 std::string ProtokollAbgeschlossen();  // "Bundesliga-Ergebnisupdate abgeschlossen!"
 std::string ProtokollGroesse(int64_t bytes);  // "Dateigröße: N Bytes"
-std::string MeldungKeineVerbindung();  // "Verbindung konnte nicht hergestellt werden!"
-std::string MeldungLesefehler();       // "Lesefehler!"
-std::string MeldungNeuereVersion();    // "Es gibt eine neuere Version …" and our download page
+std::string MeldungKeineVerbindung();         // "Verbindung konnte nicht hergestellt werden!"
+std::string MeldungLesefehler();              // "Lesefehler!"
+std::string MeldungNeuereVersion();       // "Es gibt eine neuere Version …" and our download page
 std::string MeldungKeineNeuereVersion();  // "Es gibt zur Zeit keine neuere Version …"
 
 // Below this many bytes a results file cannot be whole.
@@ -48,11 +48,12 @@ inline constexpr int64_t kMindestGroesse = 600;
 struct UpdateErgebnis {
     std::vector<std::string> meldungen;  // message boxes, in order
     bool gelesen = false;                // the exchange reader ran (the round may have changed)
-    bool einstellungen_schreiben = false;  // "KeepManipulation" changed hands: write internet options
+    bool einstellungen_schreiben =
+        false;  // "KeepManipulation" changed hands: write internet options
 };
 
 class ErgebnisUpdate {
-public:
+  public:
     // State between the dialog and the main window.
     std::string HeruntergeladeneDatei;  // empty: nothing downloaded
     bool ZuKurz = false;                // fewer than kMindestGroesse bytes arrived
@@ -79,8 +80,7 @@ public:
     // becomes the opposite of the check box.
     THTTPGet BereiteDownloadVor(const UpdateEinstellungen& e, bool manipulationen_behalten);
     // Starts it on the worker; false (and nothing changes) while one runs.
-    bool Starte(THTTPGetThread& thread, const UpdateEinstellungen& e,
-                bool manipulationen_behalten);
+    bool Starte(THTTPGetThread& thread, const UpdateEinstellungen& e, bool manipulationen_behalten);
     // Runs it on the calling thread (CLI, version check without a window).
     bool LadeHerunter(const UpdateEinstellungen& e, bool manipulationen_behalten,
                       const std::atomic<bool>* abbruch = nullptr);
@@ -105,11 +105,11 @@ public:
     // Forgets the downloaded file and removes it from the disk.
     void VergissDatei();
 
-private:
+  private:
     void verwerfe_lauf();
 
-    std::string ziel_;  // target of the running download
-    std::string url_;   // address of the running download (".kexd" picks the legacy reader)
+    std::string ziel_;   // target of the running download
+    std::string url_;    // address of the running download (".kexd" picks the legacy reader)
     unsigned lauf_ = 0;  // events of an earlier, stopped download are ignored
     std::vector<std::string> verwaist_;  // targets of stopped downloads, removed at the end
 };
