@@ -15,9 +15,18 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm='elradfmwMT')
 
 if art == 'tls':
-    from pyftpdlib.handlers import TLS_FTPHandler
+    from pyftpdlib.handlers import TLS_FTPHandler, TLS_DTPHandler
+    # Clients such as libcurl start the TLS handshake of a data connection
+    # as soon as it is connected; pyftpdlib would take that early data for a
+    # hang-up and close the channel. Let the handshake run instead.
+    class EarlyHandshakeDTP(TLS_DTPHandler):
+        def readable(self):
+            if self._ssl_accepting:
+                return True
+            return TLS_DTPHandler.readable(self)
     class Handler(TLS_FTPHandler):
         pass
+    Handler.dtp_handler = EarlyHandshakeDTP
     Handler.certfile = sys.argv[6]
     Handler.keyfile = sys.argv[7]
 else:
@@ -26,9 +35,9 @@ else:
 
 if art == 'abbruch':
     class Dropping(DTPHandler):
-        def handle_read(self):
+        def handle_read_event(self):
             DTPHandler.handle_read(self)
-            if self.tot_bytes_received > 4096:
+            if self.tot_bytes_received > 100000:
                 cmd = self.cmd_channel
                 self.close()
                 cmd.close()

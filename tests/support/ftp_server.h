@@ -18,7 +18,7 @@ class FtpServer {
     enum class Art {
         Klar,     // plain FTP; AUTH TLS is refused
         TLS,      // offers AUTH TLS
-        Abbruch,  // plain; drops the connection after a few kilobytes of an upload
+        Abbruch,  // plain; drops the connection after 100000 bytes of an upload
     };
 
     FtpServer(Art art, std::string user = "tipper", std::string password = "geheim#42");
