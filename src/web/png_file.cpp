@@ -1,0 +1,137 @@
+#include "web/png_file.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "model/error.h"
+#include "model/text.h"
+
+namespace kw {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+int distance(Rgb a, Rgb b) {
+    const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return dr * dr + dg * dg + db * db;
+}
+
+std::vector<Rgb> palette_of(const Bild& bild) {
+    std::vector<Rgb> palette;
+    for (const Rgb& c : bild.pixels) {
+        bool known = false;
+        for (const Rgb& p : palette)
+            if (p == c) {
+                known = true;
+                break;
+            }
+        if (!known) palette.push_back(c);
+        if (palette.size() == 16) break;
+    }
+    if (palette.empty()) palette.push_back(farbe::Weiss);
+    return palette;
+}
+
+uint8_t index_of(const std::vector<Rgb>& palette, Rgb c) {
+    std::size_t best = 0;
+    int best_d = distance(palette[0], c);
+    for (std::size_t i = 1; i < palette.size() && best_d != 0; ++i) {
+        const int d = distance(palette[i], c);
+        if (d < best_d) best = i, best_d = d;
+    }
+    return static_cast<uint8_t>(best);
+}
+
+std::string fehlertext(const std::filesystem::path& p) {
+    return "Kann Datei " + p.string() + " nicht erzeugen!";
+}
+
+}  // namespace
+
+void SchreibePng(const std::filesystem::path& ziel, const Bild& bild) {
+    if (bild.width <= 0 || bild.height <= 0 ||
+        bild.pixels.size() != static_cast<std::size_t>(bild.width) * bild.height)
+        throw Fehler(fehlertext(ziel));
+    const std::vector<Rgb> palette = palette_of(bild);
+
+    std::filesystem::path temp = ziel;
+    temp += ".tmp";
+    File f(std::fopen(temp.c_str(), "wb"));
+    if (!f) throw Fehler(fehlertext(ziel));
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        f.reset();
+        std::remove(temp.c_str());
+        throw Fehler(fehlertext(ziel));
+    }
+    std::vector<png_byte> row(static_cast<std::size_t>((bild.width + 1) / 2));
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        f.reset();
+        std::remove(temp.c_str());
+        throw Fehler(fehlertext(ziel));
+    }
+    png_init_io(png, f.get());
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bild.width),
+                 static_cast<png_uint_32>(bild.height), 4, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color plte[16];
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        plte[i] = {palette[i].r, palette[i].g, palette[i].b};
+    png_set_PLTE(png, info, plte, static_cast<int>(palette.size()));
+    png_write_info(png, info);
+    for (int y = 0; y < bild.height; ++y) {
+        std::fill(row.begin(), row.end(), 0);
+        for (int x = 0; x < bild.width; ++x) {
+            const uint8_t i =
+                index_of(palette, bild.pixels[static_cast<std::size_t>(y) * bild.width + x]);
+            row[static_cast<std::size_t>(x / 2)] |= (x % 2 == 0) ? (i << 4) : i;
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    const bool flushed = std::fflush(f.get()) == 0;
+    f.reset();
+    std::error_code ec;
+    if (flushed) std::filesystem::rename(temp, ziel, ec);
+    if (!flushed || ec) {
+        std::filesystem::remove(temp, ec);
+        throw Fehler(fehlertext(ziel));
+    }
+}
+
+Bild LiesPng(const std::filesystem::path& quelle) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::string fehler = W("Kann Datei ") + quelle.string() + W(" nicht lesen!");
+    if (!png_image_begin_read_from_file(&image, quelle.c_str())) throw Fehler(fehler);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) {
+        png_image_free(&image);
+        throw Fehler(fehler);
+    }
+    Bild bild;
+    bild.width = static_cast<int>(image.width);
+    bild.height = static_cast<int>(image.height);
+    bild.pixels.resize(static_cast<std::size_t>(bild.width) * bild.height);
+    for (std::size_t i = 0; i < bild.pixels.size(); ++i)
+        bild.pixels[i] = {buffer[3 * i], buffer[3 * i + 1], buffer[3 * i + 2]};
+    return bild;
+}
+
+}  // namespace kw

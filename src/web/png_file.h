@@ -1,0 +1,27 @@
+// Chart pictures as PNG files: 4 bits per pixel with a palette, zlib level 9.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "views/color.h"
+
+namespace kw {
+
+struct Bild {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;  // row by row, width * height entries
+};
+
+// Writes the picture as a palette PNG of 4 bits per pixel. The palette holds
+// the picture's colours in order of first appearance; a picture with more
+// than 16 colours (an anti-aliased edge, say) has every further colour drawn
+// in the nearest of the first 16. The file is written beside the target and
+// renamed over it when complete. Throws Fehler when it cannot be written.
+void SchreibePng(const std::filesystem::path& ziel, const Bild& bild);
+
+// Reads a PNG of any kind back into RGB pixels (for checks of written charts).
+Bild LiesPng(const std::filesystem::path& quelle);
+
+}  // namespace kw
