@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "net/update_settings.h"
+#include "net/internet_settings.h"
 
 namespace kw::net {
 

@@ -5,6 +5,7 @@
 
 #include "model/error.h"
 #include "model/text.h"
+#include "net/internet_settings.h"
 #include "net/product_service.h"
 #include "net/temp_file.h"
 
@@ -51,16 +52,11 @@ void ErgebnisUpdate::VergissDatei() {
     HeruntergeladeneDatei.clear();
 }
 
-void ErgebnisUpdate::InternetOptionenGelesen(const UpdateEinstellungen& e) {
-    ImportManipulationen = e.KeepManipulation == 0;
-}
-
-bool ErgebnisUpdate::BeimZeigen(const UpdateEinstellungen& e) {
+bool ErgebnisUpdate::BeimZeigen(const TEinstellungen& e) {
     VergissDatei();
-    InternetOptionenGelesen(e);
     Ereignisprotokoll.clear();
     ZuKurz = false;
-    return e.KeepManipulation == 1;
+    return e.KeepManipulation;
 }
 
 void ErgebnisUpdate::verwerfe_lauf() {
@@ -69,8 +65,7 @@ void ErgebnisUpdate::verwerfe_lauf() {
     ziel_.clear();
 }
 
-THTTPGet ErgebnisUpdate::BereiteDownloadVor(const UpdateEinstellungen& e,
-                                            bool manipulationen_behalten) {
+THTTPGet ErgebnisUpdate::BereiteDownloadVor(TEinstellungen& e, bool manipulationen_behalten) {
     verwerfe_lauf();
     ziel_ = NeueTempDatei("~bundesliga");
     url_ = e.UpdateURL;
@@ -81,7 +76,7 @@ THTTPGet ErgebnisUpdate::BereiteDownloadVor(const UpdateEinstellungen& e,
     d.FileName = ziel_;
     d.Proxy = e.ProxyIP;
     d.Port = e.Port;
-    d.CAFile = e.CAFile;
+    d.CAFile = CAFile;
     // A download that was stopped may still report; only the current one counts.
     const unsigned lauf = lauf_;
     d.OnProgress = [this, lauf](int64_t gesamt, int64_t gelesen) {
@@ -100,17 +95,17 @@ THTTPGet ErgebnisUpdate::BereiteDownloadVor(const UpdateEinstellungen& e,
         else
             LoescheDatei(ziel);
     };
-    ImportManipulationen = !manipulationen_behalten;
+    e.ImportManipulationen = !manipulationen_behalten;
     return d;
 }
 
-bool ErgebnisUpdate::Starte(THTTPGetThread& thread, const UpdateEinstellungen& e,
+bool ErgebnisUpdate::Starte(THTTPGetThread& thread, TEinstellungen& e,
                             bool manipulationen_behalten) {
     if (thread.Laeuft()) return false;
     return thread.Starte(BereiteDownloadVor(e, manipulationen_behalten));
 }
 
-bool ErgebnisUpdate::LadeHerunter(const UpdateEinstellungen& e, bool manipulationen_behalten,
+bool ErgebnisUpdate::LadeHerunter(TEinstellungen& e, bool manipulationen_behalten,
                                   const std::atomic<bool>* abbruch) {
     return BereiteDownloadVor(e, manipulationen_behalten).Ausfuehren(abbruch);
 }
@@ -163,7 +158,7 @@ bool entschluessele(const Entschluessler& entschluessler, const std::string& ein
 
 }  // namespace
 
-UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, UpdateEinstellungen& e,
+UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, TEinstellungen& e,
                                            const Entschluessler& entschluessler,
                                            const ErgebnisLeser& leser) {
     UpdateErgebnis ergebnis;
@@ -180,7 +175,7 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, UpdateEinstellunge
             if (ok && !ZuKurz) {
                 const bool legacy = url_.find(".kexd") != std::string::npos;
                 ergebnis.gelesen = true;
-                for (auto& m : leser(runde, klartext, legacy, ImportManipulationen))
+                for (auto& m : leser(runde, klartext, legacy, e.ImportManipulationen))
                     ergebnis.meldungen.push_back(std::move(m));
             }
         } catch (const std::exception& fehler) {
@@ -188,10 +183,10 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, UpdateEinstellunge
         }
         LoescheDatei(klartext);
         VergissDatei();
-        e.KeepManipulation = ImportManipulationen ? 0 : 1;
+        e.KeepManipulation = !e.ImportManipulationen;
         ergebnis.einstellungen_schreiben = true;
     }
-    ImportManipulationen = true;
+    e.ImportManipulationen = true;
     return ergebnis;
 }
 
@@ -249,12 +244,11 @@ std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluess
     return meldungen;
 }
 
-std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, const UpdateEinstellungen& e,
+std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, TEinstellungen& e,
                                           const Entschluessler& entschluessler, Version eigene,
                                           const std::atomic<bool>* abbruch) {
     update.Still = true;
     update.VergissDatei();
-    update.InternetOptionenGelesen(e);
     const bool behalten = update.BeimZeigen(e);
     update.LadeHerunter(e, behalten, abbruch);
     return PruefeVersion(update, entschluessler, eigene);

@@ -14,7 +14,7 @@
 #include "model/round.h"
 #include "model/version.h"
 #include "net/http_download.h"
-#include "net/update_settings.h"
+#include "settings/settings.h"
 
 namespace kw::net {
 
@@ -58,31 +58,31 @@ class ErgebnisUpdate {
     std::string HeruntergeladeneDatei;  // empty: nothing downloaded
     bool ZuKurz = false;                // fewer than kMindestGroesse bytes arrived
     bool Still = false;                 // the version check waits for the download
-    bool ImportManipulationen = true;   // the exchange reader takes the validity lists over
     std::vector<std::string> Ereignisprotokoll;
     int Fortschritt = 0;  // percent, for the progress bar
+    // Certificates to trust besides the system's (a private server; tests).
+    std::string CAFile;
 
     ErgebnisUpdate() = default;
     ~ErgebnisUpdate();  // removes files it still holds
     ErgebnisUpdate(const ErgebnisUpdate&) = delete;
     ErgebnisUpdate& operator=(const ErgebnisUpdate&) = delete;
 
-    // Reading the internet options sets the import flag: true when
-    // "KeepManipulation" is 0.
-    void InternetOptionenGelesen(const UpdateEinstellungen& e);
-
-    // The dialog is shown: forgets an earlier download, clears the log and the
-    // too-short flag. Returns the state of the check box "keep manipulations".
-    bool BeimZeigen(const UpdateEinstellungen& e);
+    // The dialog is shown (after the window read the internet options, which
+    // sets e.ImportManipulationen): forgets an earlier download, clears the
+    // log and the too-short flag. Returns the state of the check box "keep
+    // manipulations".
+    bool BeimZeigen(const TEinstellungen& e);
 
     // The start button: the download of "UpdateURL" into a new temporary file
-    // "~bundesliga…", wired to the Bei... members below. The import flag
-    // becomes the opposite of the check box.
-    THTTPGet BereiteDownloadVor(const UpdateEinstellungen& e, bool manipulationen_behalten);
+    // "~bundesliga…" through "ProxyIP" and "Port", wired to the Bei...
+    // members below. The import flag e.ImportManipulationen becomes the
+    // opposite of the check box.
+    THTTPGet BereiteDownloadVor(TEinstellungen& e, bool manipulationen_behalten);
     // Starts it on the worker; false (and nothing changes) while one runs.
-    bool Starte(THTTPGetThread& thread, const UpdateEinstellungen& e, bool manipulationen_behalten);
+    bool Starte(THTTPGetThread& thread, TEinstellungen& e, bool manipulationen_behalten);
     // Runs it on the calling thread (CLI, version check without a window).
-    bool LadeHerunter(const UpdateEinstellungen& e, bool manipulationen_behalten,
+    bool LadeHerunter(TEinstellungen& e, bool manipulationen_behalten,
                       const std::atomic<bool>* abbruch = nullptr);
 
     // The download's events (on the window's thread).
@@ -96,10 +96,11 @@ class ErgebnisUpdate {
     void BeiSchliessen() { Fortschritt = 0; }
 
     // After the dialog closed: deciphers and merges the downloaded file, if
-    // any, and removes the temporary files. Stores "KeepManipulation" into `e`
-    // (0 when the flag was set, else 1) when a file had been downloaded; then
-    // sets the import flag again.
-    UpdateErgebnis Uebernehmen(TTipprunde& runde, UpdateEinstellungen& e,
+    // any, and removes the temporary files. When a file had been downloaded,
+    // "KeepManipulation" becomes the opposite of the import flag (the window
+    // then writes the internet options); at the end the import flag is set
+    // again.
+    UpdateErgebnis Uebernehmen(TTipprunde& runde, TEinstellungen& e,
                                const Entschluessler& entschluessler, const ErgebnisLeser& leser);
 
     // Forgets the downloaded file and removes it from the disk.
@@ -120,9 +121,9 @@ class ErgebnisUpdate {
 std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluessler& entschluessler,
                                        Version eigene = kProgrammVersion);
 
-// The whole version check on the calling thread: reads the options, downloads
-// quietly and checks.
-std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, const UpdateEinstellungen& e,
+// The whole version check on the calling thread, after the window read the
+// internet options: downloads quietly and checks.
+std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, TEinstellungen& e,
                                           const Entschluessler& entschluessler,
                                           Version eigene = kProgrammVersion,
                                           const std::atomic<bool>* abbruch = nullptr);

@@ -162,10 +162,9 @@ TEST_F(HttpDownload, RefusesAnnouncedSizeBeyondLimit) {
 // this thread, then the merge after the dialog closed.
 class HttpUpdate : public HttpDownload {
   protected:
-    UpdateEinstellungen einstellungen(const test::HttpServer& server, const std::string& datei) {
-        UpdateEinstellungen e;
+    static TEinstellungen einstellungen(const test::HttpServer& server, const std::string& datei) {
+        TEinstellungen e;
         e.UpdateURL = server.url(datei);
-        e.CAFile = server.ca_file();
         return e;
     }
     static Entschluessler kopierer() {
@@ -180,7 +179,8 @@ TEST_F(HttpUpdate, DialogFlowOverWorkerThread) {
     for (bool https : {false, true}) {
         test::HttpServer server(web_.path(), test::HttpServer::Art::Ordner, https);
         ErgebnisUpdate u;
-        UpdateEinstellungen e = einstellungen(server, "bundesliga.blexd");
+        u.CAFile = server.ca_file();
+        TEinstellungen e = einstellungen(server, "bundesliga.blexd");
         THTTPGetThread thread;
         const bool box = u.BeimZeigen(e);
         ASSERT_TRUE(u.Starte(thread, e, box));
@@ -215,7 +215,7 @@ TEST_F(HttpUpdate, StopDuringSlowDownloadMergesNothing) {
     const std::string alt = vorher ? vorher : "";
     setenv("TMPDIR", tmp.path().c_str(), 1);
     ErgebnisUpdate u;
-    UpdateEinstellungen e = einstellungen(server, "langsam.blexd");
+    TEinstellungen e = einstellungen(server, "langsam.blexd");
     THTTPGetThread thread;
     ASSERT_TRUE(u.Starte(thread, e, u.BeimZeigen(e)));
     while (server.anfragen().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -246,7 +246,7 @@ TEST_F(HttpUpdate, ShortFileIsNotMerged) {
     test::write_file(web_ / "kurz.blexd", std::string(599, 'k'));
     test::HttpServer server(web_.path());
     ErgebnisUpdate u;
-    UpdateEinstellungen e = einstellungen(server, "kurz.blexd");
+    TEinstellungen e = einstellungen(server, "kurz.blexd");
     ASSERT_TRUE(u.LadeHerunter(e, u.BeimZeigen(e)));
     EXPECT_TRUE(u.ZuKurz);
     test::RundeBauer b;
@@ -266,12 +266,13 @@ TEST_F(HttpUpdate, VersionCheckDownloadsQuietly) {
                      "[Kugelwerk-BL]\r\nVersion=4.6.0\r\n" + std::string(1000, '\n'));
     test::HttpServer server(web_.path(), test::HttpServer::Art::Ordner, true);
     ErgebnisUpdate u;
-    const auto meldungen =
-        Versionspruefung(u, einstellungen(server, "version.blexd"), kopierer(), Version{4, 5, 10});
+    u.CAFile = server.ca_file();
+    TEinstellungen e = einstellungen(server, "version.blexd");
+    const auto meldungen = Versionspruefung(u, e, kopierer(), Version{4, 5, 10});
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(cp1252_to_utf8(meldungen[0]),
               "Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue "
-              "Programmversion kostenlos unter\rhttps://kugelwerk.example/download");
+              "Programmversion kostenlos unter\rhttps://www.kugelwerk.example/download");
     EXPECT_EQ(u.Ereignisprotokoll.size(), 1u);  // the size line, no completion line
     EXPECT_FALSE(u.Still);
     EXPECT_TRUE(u.HeruntergeladeneDatei.empty());

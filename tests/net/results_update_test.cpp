@@ -54,8 +54,7 @@ struct Attrappen {
 };
 
 // A finished download of `bytes` bytes, as the download's events deliver it.
-std::string lade(ErgebnisUpdate& u, const UpdateEinstellungen& e, bool behalten,
-                 std::size_t bytes) {
+std::string lade(ErgebnisUpdate& u, TEinstellungen& e, bool behalten, std::size_t bytes) {
     THTTPGet get = u.BereiteDownloadVor(e, behalten);
     test::write_file(get.FileName, std::string(bytes, 'x'));
     get.OnProgress(static_cast<int64_t>(bytes), static_cast<int64_t>(bytes) / 3);
@@ -63,19 +62,19 @@ std::string lade(ErgebnisUpdate& u, const UpdateEinstellungen& e, bool behalten,
     return get.FileName;
 }
 
-TEST(ErgebnisUpdate, ShowingTakesCheckBoxFromKeepManipulation) {
+TEST(ErgebnisUpdate, ShowingForgetsEarlierDownloadAndTakesCheckBox) {
     ErgebnisUpdate u;
-    u.Ereignisprotokoll = {"alt"};
-    u.ZuKurz = true;
-    UpdateEinstellungen e;
-    e.KeepManipulation = 1;
+    TEinstellungen e;
+    const std::string alt = lade(u, e, false, 300);
+    ASSERT_TRUE(u.ZuKurz);
+    e.KeepManipulation = true;
     EXPECT_TRUE(u.BeimZeigen(e));
-    EXPECT_FALSE(u.ImportManipulationen);
     EXPECT_TRUE(u.Ereignisprotokoll.empty());
     EXPECT_FALSE(u.ZuKurz);
-    e.KeepManipulation = 0;
+    EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+    EXPECT_FALSE(fs::exists(alt));
+    e.KeepManipulation = false;
     EXPECT_FALSE(u.BeimZeigen(e));
-    EXPECT_TRUE(u.ImportManipulationen);
 }
 
 TEST(ErgebnisUpdate, EventLogLines) {
@@ -95,7 +94,7 @@ TEST(ErgebnisUpdate, EventLogLines) {
     };
     for (const auto& f : faelle) {
         ErgebnisUpdate u;
-        UpdateEinstellungen e;
+        TEinstellungen e;
         u.BeimZeigen(e);
         u.Still = f.still;
         const std::string datei = lade(u, e, false, f.bytes);
@@ -109,7 +108,7 @@ TEST(ErgebnisUpdate, EventLogLines) {
 
 TEST(ErgebnisUpdate, FailedDownloadLogsErrorAndRemovesTarget) {
     ErgebnisUpdate u;
-    UpdateEinstellungen e;
+    TEinstellungen e;
     u.BeimZeigen(e);
     u.Still = true;
     THTTPGet get = u.BereiteDownloadVor(e, false);
@@ -126,17 +125,17 @@ TEST(ErgebnisUpdate, FailedDownloadLogsErrorAndRemovesTarget) {
 TEST(ErgebnisUpdate, ClosingBeforeStartingChangesNothing) {
     ErgebnisUpdate u;
     Attrappen a;
-    UpdateEinstellungen e;
-    e.KeepManipulation = 1;
+    TEinstellungen e;
+    e.KeepManipulation = true;
     u.BeimZeigen(e);
     u.BeiSchliessen();
     test::RundeBauer b;
     const auto r = u.Uebernehmen(b.runde(), e, a.entschluessler(), a.leser());
     EXPECT_TRUE(r.meldungen.empty());
     EXPECT_FALSE(r.einstellungen_schreiben);
-    EXPECT_EQ(e.KeepManipulation, 1);
+    EXPECT_TRUE(e.KeepManipulation);
     EXPECT_EQ(a.gelesen, 0);
-    EXPECT_TRUE(u.ImportManipulationen);
+    EXPECT_TRUE(e.ImportManipulationen);
 }
 
 TEST(ErgebnisUpdate, MergeOutcomes) {
@@ -165,7 +164,7 @@ TEST(ErgebnisUpdate, MergeOutcomes) {
         ErgebnisUpdate u;
         Attrappen a;
         a.entschluesselt_gut = f.entschluesselt_gut;
-        UpdateEinstellungen e;
+        TEinstellungen e;
         u.BeimZeigen(e);
         const std::string datei = lade(u, e, false, f.bytes);
         test::RundeBauer b;
@@ -187,21 +186,20 @@ TEST(ErgebnisUpdate, CheckBoxDecidesManipulationsAndIsStored) {
     struct Fall {
         bool behalten;
         bool import_manipulationen;
-        int32_t keep;
-    } faelle[] = {{true, false, 1}, {false, true, 0}};
+    } faelle[] = {{true, false}, {false, true}};
     for (const auto& f : faelle) {
         ErgebnisUpdate u;
         Attrappen a;
-        UpdateEinstellungen e;
-        e.KeepManipulation = f.behalten ? 0 : 1;  // the user turned the box around
+        TEinstellungen e;
+        e.KeepManipulation = !f.behalten;  // the user turned the box around
         u.BeimZeigen(e);
         lade(u, e, f.behalten, 4000);
-        EXPECT_EQ(u.ImportManipulationen, f.import_manipulationen);
+        EXPECT_EQ(e.ImportManipulationen, f.import_manipulationen);
         test::RundeBauer b;
         u.Uebernehmen(b.runde(), e, a.entschluessler(), a.leser());
         EXPECT_EQ(a.import_manipulationen, f.import_manipulationen);
-        EXPECT_EQ(e.KeepManipulation, f.keep);
-        EXPECT_TRUE(u.ImportManipulationen);  // set again at the end of every update
+        EXPECT_EQ(e.KeepManipulation, f.behalten);
+        EXPECT_TRUE(e.ImportManipulationen);  // set again at the end of every update
         // The next showing starts with the box as it was left.
         EXPECT_EQ(u.BeimZeigen(e), f.behalten);
     }
@@ -212,7 +210,7 @@ TEST(ErgebnisUpdate, LegacyReaderForKexdAddressAndReaderMessagesPassOn) {
         ErgebnisUpdate u;
         Attrappen a;
         a.leser_meldungen = {W("Keine Kugelwerk BL-Datei!")};
-        UpdateEinstellungen e;
+        TEinstellungen e;
         e.UpdateURL = url;
         u.BeimZeigen(e);
         lade(u, e, false, 4000);
@@ -225,7 +223,7 @@ TEST(ErgebnisUpdate, LegacyReaderForKexdAddressAndReaderMessagesPassOn) {
 
 TEST(ErgebnisUpdate, ReaderFailureBecomesMessageAndFilesGo) {
     ErgebnisUpdate u;
-    UpdateEinstellungen e;
+    TEinstellungen e;
     u.BeimZeigen(e);
     const std::string datei = lade(u, e, false, 4000);
     std::string klartext;
@@ -249,7 +247,7 @@ TEST(ErgebnisUpdate, ReaderFailureBecomesMessageAndFilesGo) {
 // nothing and its file is removed.
 TEST(ErgebnisUpdate, StopIgnoresLateEventsOfTheStoppedDownload) {
     ErgebnisUpdate u;
-    UpdateEinstellungen e;
+    TEinstellungen e;
     u.BeimZeigen(e);
     THTTPGet get = u.BereiteDownloadVor(e, false);
     u.BeiStop(nullptr);
@@ -287,7 +285,7 @@ TEST(Versionsnummer, FromVersionText) {
 TEST(Versionspruefung, ComparesWriterVersionWithOwn) {
     const std::string neuer =
         "Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue Programmversion "
-        "kostenlos unter\rhttps://kugelwerk.example/download";
+        "kostenlos unter\rhttps://www.kugelwerk.example/download";
     const std::string keine = "Es gibt zur Zeit keine neuere Version von Kugelwerk BL!";
     struct Fall {
         std::string text;
@@ -312,7 +310,7 @@ TEST(Versionspruefung, ComparesWriterVersionWithOwn) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         ErgebnisUpdate u;
-        UpdateEinstellungen e;
+        TEinstellungen e;
         u.Still = true;
         u.BeimZeigen(e);
         THTTPGet get = u.BereiteDownloadVor(e, false);
@@ -333,7 +331,7 @@ TEST(Versionspruefung, WithoutDownloadNoConnection) {
     EXPECT_EQ(utf8(PruefeVersion(u, a.entschluessler())),
               std::vector<std::string>{"Verbindung konnte nicht hergestellt werden!"});
 
-    UpdateEinstellungen e;
+    TEinstellungen e;
     e.UpdateURL = "http://127.0.0.1:" + std::to_string(test::free_port()) + "/bl.blexd";
     EXPECT_EQ(utf8(Versionspruefung(u, e, a.entschluessler())),
               std::vector<std::string>{"Verbindung konnte nicht hergestellt werden!"});

@@ -1,4 +1,6 @@
-#include "net/update_settings.h"
+#include "net/internet_settings.h"
+
+#include "settings/memory_store.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +28,7 @@ TEST(PraefixZahl, ValidPrefixCounts) {
 }
 
 TEST(UpdateSetup, TakesFieldsAndPortPrefix) {
-    UpdateEinstellungen e;
-    EXPECT_EQ(e.UpdateURL, "https://kugelwerk.example/daten/bundesliga.blexd");
-    EXPECT_EQ(e.Port, 80);
+    TEinstellungen e;
     UpdateSetupUebernehmen(e, "http://example.org/x.blexd", "proxy:3128", "8080a");
     EXPECT_EQ(e.UpdateURL, "http://example.org/x.blexd");
     EXPECT_EQ(e.ProxyIP, "proxy:3128");
@@ -43,7 +43,7 @@ TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
         int32_t erwartet;
     } faelle[] = {{"2121", 2121}, {" 990 ", 990}, {"21a", 4711}, {"", 4711}, {"abc", 4711}};
     for (const auto& f : faelle) {
-        FTPEinstellungen e;
+        TEinstellungen e;
         e.FTPPort = 4711;
         FTPSetupUebernehmen(e, " ftp.example.org ", " hans ", " pw ", f.port, " \\www\\tipp ",
                             " /home/hans/hp ");
@@ -57,18 +57,45 @@ TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
 }
 
 TEST(FTPSetup, SettingsDialogFirstWhenServerUserOrPasswordMissing) {
-    FTPEinstellungen e;
+    TEinstellungen e;
     e.FTPServer = "s";
     e.FTPUser = "u";
     e.Connection2 = "p";
     EXPECT_FALSE(FTPEinstellungenFehlen(e));
-    for (std::string FTPEinstellungen::*feld :
-         {&FTPEinstellungen::FTPServer, &FTPEinstellungen::FTPUser,
-          &FTPEinstellungen::Connection2}) {
-        FTPEinstellungen leer = e;
+    for (std::string TEinstellungen::*feld :
+         {&TEinstellungen::FTPServer, &TEinstellungen::FTPUser, &TEinstellungen::Connection2}) {
+        TEinstellungen leer = e;
         leer.*feld = "";
         EXPECT_TRUE(FTPEinstellungenFehlen(leer));
     }
+}
+
+}  // namespace
+}  // namespace kw::net
+
+namespace kw::net {
+namespace {
+
+// What the FTP settings dialog took over reaches the next run through the
+// store, the password scrambled there and in clear in the account.
+TEST(FTPSetup, AccountSurvivesTheStore) {
+    TEinstellungen e;
+    FTPSetupUebernehmen(e, "ftp.example.org", "hans", "Geheim 42", "2121", "www/tipp", "/hp");
+    MemorySettingsStore store;
+    SchreibeInternetoptionen(store, e);
+    SchreibeDateienUndAnsicht(store, e);
+    EXPECT_EQ(store.read("Internet", "Connection2").value_or("Geheim").find("Geheim"),
+              std::string::npos);
+
+    TEinstellungen gelesen;
+    LiesEinstellungenBeimStart(store, gelesen);
+    const FTPEinstellungen k = FTPKonto(gelesen);
+    EXPECT_EQ(k.FTPServer, "ftp.example.org");
+    EXPECT_EQ(k.FTPPort, 2121);
+    EXPECT_EQ(k.FTPUser, "hans");
+    EXPECT_EQ(k.Connection2, "Geheim 42");
+    EXPECT_EQ(k.FTPRemoteDir, "www/tipp");
+    EXPECT_EQ(k.BrowseFolder, "/hp");
 }
 
 }  // namespace

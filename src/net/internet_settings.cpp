@@ -1,4 +1,4 @@
-#include "net/update_settings.h"
+#include "net/internet_settings.h"
 
 #include <limits>
 
@@ -36,14 +36,25 @@ int32_t praefix_zahl(const std::string& s) {
     return static_cast<int32_t>(negativ ? -wert : wert);
 }
 
-void UpdateSetupUebernehmen(UpdateEinstellungen& e, const std::string& url,
-                            const std::string& proxy, const std::string& port) {
+FTPEinstellungen FTPKonto(const TEinstellungen& e) {
+    FTPEinstellungen k;
+    k.FTPServer = e.FTPServer;
+    k.FTPPort = e.FTPPort;
+    k.FTPUser = e.FTPUser;
+    k.Connection2 = e.Connection2;
+    k.FTPRemoteDir = e.FTPRemoteDir;
+    k.BrowseFolder = e.BrowseFolder;
+    return k;
+}
+
+void UpdateSetupUebernehmen(TEinstellungen& e, const std::string& url, const std::string& proxy,
+                            const std::string& port) {
     e.UpdateURL = url;
     e.ProxyIP = proxy;
     e.Port = praefix_zahl(port);
 }
 
-void FTPSetupUebernehmen(FTPEinstellungen& e, const std::string& server, const std::string& user,
+void FTPSetupUebernehmen(TEinstellungen& e, const std::string& server, const std::string& user,
                          const std::string& passwort, const std::string& port,
                          const std::string& verzeichnis, const std::string& ordner) {
     e.FTPServer = trim(server);
@@ -54,7 +65,7 @@ void FTPSetupUebernehmen(FTPEinstellungen& e, const std::string& server, const s
     e.BrowseFolder = trim(ordner);
 }
 
-bool FTPEinstellungenFehlen(const FTPEinstellungen& e) {
+bool FTPEinstellungenFehlen(const TEinstellungen& e) {
     return e.FTPServer.empty() || e.FTPUser.empty() || e.Connection2.empty();
 }
 
