@@ -3,24 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "model/text.h"
 #include "net/ftp_sync.h"
 #include "support/ftp_server.h"
+#include "support/random_bytes.h"
 #include "support/temp_dir.h"
 
 namespace kw::net {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string zufallsbytes(std::size_t n, unsigned seed) {
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (auto& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
 
 // A small homepage folder: pages with CR LF, binary pictures, sub-folders
 // and an empty photo folder.
@@ -29,9 +22,9 @@ struct Homepage {
     std::vector<std::pair<std::string, std::string>> dateien = {
         {"index.html", "<html>\r\n<body>Tipprunde</body>\r\n</html>\r\n"},
         {"kugelwerkbl.css", "body { color: black; }\n"},
-        {"bilder/logo.png", zufallsbytes(5000, 2)},
+        {"bilder/logo.png", test::random_bytes(5000, 2)},
         {"spieltag/Spieltag1.html", std::string(3000, 'a') + "\r\n"},
-        {"stats/chart1.png", zufallsbytes(20000, 3)},
+        {"stats/chart1.png", test::random_bytes(20000, 3)},
     };
     Homepage() {
         for (const auto& [name, inhalt] : dateien) {
@@ -192,7 +185,7 @@ TEST(FtpSync, FailuresGiveGermanMessageWithoutPassword) {
 TEST(FtpSync, ServerDroppingConnectionMidUpload) {
     test::FtpServer server(test::FtpServer::Art::Abbruch);
     Homepage hp;
-    test::write_file(hp.dir / "stats" / "z_gross.bin", zufallsbytes(3'000'000, 4));
+    test::write_file(hp.dir / "stats" / "z_gross.bin", test::random_bytes(3'000'000, 4));
     const auto lauf = synchronisiere(einstellungen(server, hp, "www"));
     EXPECT_FALSE(lauf.ergebnis.erfolgreich);
     const std::string meldung = cp1252_to_utf8(lauf.ergebnis.meldung);

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "model/text.h"
 #include "net/http_download.h"
 #include "net/results_update.h"
 #include "support/http_server.h"
+#include "support/random_bytes.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
 
@@ -17,13 +17,6 @@ namespace kw::net {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string zufallsbytes(std::size_t n, unsigned seed) {
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (auto& c : s) c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
 
 struct Ausgang {
     bool ok = false;
@@ -51,7 +44,7 @@ Ausgang hole(THTTPGet get) {
 class HttpDownload : public ::testing::Test {
   protected:
     test::TempDir web_, ziel_;
-    const std::string inhalt_ = zufallsbytes(70000, 1);
+    const std::string inhalt_ = test::random_bytes(70000, 1);
     void SetUp() override { test::write_file(web_ / "bundesliga.blexd", inhalt_); }
     THTTPGet download(const std::string& url) {
         THTTPGet get;
@@ -167,6 +160,16 @@ class HttpUpdate : public HttpDownload {
         e.UpdateURL = server.url(datei);
         return e;
     }
+    // The merge with the reader standing in for the exchange reader.
+    int gelesen_ = 0;
+    UpdateErgebnis uebernimm(ErgebnisUpdate& u, TEinstellungen& e) {
+        test::RundeBauer b;
+        return u.Uebernehmen(b.runde(), e, kopierer(),
+                             [this](TTipprunde&, const std::string&, bool, bool) {
+                                 ++gelesen_;
+                                 return std::vector<std::string>{};
+                             });
+    }
     static Entschluessler kopierer() {
         return [](const std::string& ein, const std::string& aus) {
             fs::copy_file(ein, aus, fs::copy_options::overwrite_existing);
@@ -225,14 +228,8 @@ TEST_F(HttpUpdate, StopDuringSlowDownloadMergesNothing) {
     thread.WarteUndArbeiteAb();
     EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
     EXPECT_TRUE(u.Ereignisprotokoll.empty());
-    test::RundeBauer b;
-    int gelesen = 0;
-    const auto r =
-        u.Uebernehmen(b.runde(), e, kopierer(), [&](TTipprunde&, const std::string&, bool, bool) {
-            ++gelesen;
-            return std::vector<std::string>{};
-        });
-    EXPECT_EQ(gelesen, 0);
+    const auto r = uebernimm(u, e);
+    EXPECT_EQ(gelesen_, 0);
     EXPECT_TRUE(r.meldungen.empty());
     for (const auto& eintrag : fs::directory_iterator(tmp.path()))
         ADD_FAILURE() << eintrag.path() << " left behind";
@@ -249,14 +246,8 @@ TEST_F(HttpUpdate, ShortFileIsNotMerged) {
     TEinstellungen e = einstellungen(server, "kurz.blexd");
     ASSERT_TRUE(u.LadeHerunter(e, u.BeimZeigen(e)));
     EXPECT_TRUE(u.ZuKurz);
-    test::RundeBauer b;
-    int gelesen = 0;
-    const auto r =
-        u.Uebernehmen(b.runde(), e, kopierer(), [&](TTipprunde&, const std::string&, bool, bool) {
-            ++gelesen;
-            return std::vector<std::string>{};
-        });
-    EXPECT_EQ(gelesen, 0);
+    const auto r = uebernimm(u, e);
+    EXPECT_EQ(gelesen_, 0);
     ASSERT_EQ(r.meldungen.size(), 1u);
     EXPECT_EQ(cp1252_to_utf8(r.meldungen[0]), "Datei nicht korrekt empfangen!");
 }
