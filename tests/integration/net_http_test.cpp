@@ -142,6 +142,15 @@ TEST_F(HttpDownload, ServerFaultsAreErrorsWithReason) {
     EXPECT_EQ(a.grund, "Keine Verbindung zum Server 127.0.0.1.");
 }
 
+TEST_F(HttpDownload, SilentServerEndsInTimeout) {
+    test::HttpServer server(web_.path(), test::HttpServer::Art::Stumm);
+    THTTPGet get = download(server.url("bundesliga.blexd"));
+    get.LeerlaufTimeoutSek = 1;
+    const auto a = hole(get);
+    EXPECT_FALSE(a.ok);
+    EXPECT_EQ(a.grund, "Zeitüberschreitung: Der Server 127.0.0.1 antwortet nicht.");
+}
+
 TEST_F(HttpDownload, RefusesAnnouncedSizeBeyondLimit) {
     test::HttpServer server(web_.path());
     THTTPGet get = download(server.url("bundesliga.blexd"));

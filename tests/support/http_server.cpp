@@ -30,6 +30,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         record(self)
         if art == 'ordner':
             return super().do_GET()
+        if art == 'stumm':
+            time.sleep(3600)
+            return
         if art == 'proxy':
             opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
             with opener.open(self.path) as r:
@@ -80,6 +83,8 @@ const char* art_name(HttpServer::Art art) {
             return "abbruch";
         case HttpServer::Art::Langsam:
             return "langsam";
+        case HttpServer::Art::Stumm:
+            return "stumm";
         case HttpServer::Art::Proxy:
             return "proxy";
     }
