@@ -270,7 +270,12 @@ class Sitzung {
 
     static int fortschritt(void* nutzer, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         const auto& self = *static_cast<Sitzung*>(nutzer);
-        return self.sync_.Zwischendurch && !self.sync_.Zwischendurch() ? 1 : 0;
+        if (!self.sync_.Zwischendurch) return 0;
+        try {
+            return self.sync_.Zwischendurch() ? 0 : 1;
+        } catch (...) {
+            return 1;  // nothing may be thrown through libcurl: the run stops
+        }
     }
 
     static int protokoll(CURL*, curl_infotype art, char* daten, size_t n, void* nutzer) {

@@ -76,6 +76,7 @@ struct Lauf {
     bool zu_gross = false;
     bool zu_viel = false;
     bool schreibfehler = false;
+    std::optional<std::string> handler_fehler;  // thrown by OnProgress
 };
 
 size_t schreibe(char* daten, size_t, size_t n, void* nutzer) {
@@ -103,7 +104,14 @@ size_t schreibe(char* daten, size_t, size_t n, void* nutzer) {
         return 0;
     }
     lauf.gelesen += static_cast<int64_t>(n);
-    if (lauf.get->OnProgress) lauf.get->OnProgress(lauf.gesamt, lauf.gelesen);
+    if (lauf.get->OnProgress) {
+        try {
+            lauf.get->OnProgress(lauf.gesamt, lauf.gelesen);
+        } catch (const std::exception& e) {
+            lauf.handler_fehler = e.what();
+            return 0;
+        }
+    }
     return n;
 }
 
@@ -158,10 +166,24 @@ std::optional<ProxyAdresse> ZerlegeProxy(std::string_view proxy_ip) {
 }
 
 bool THTTPGet::Ausfuehren(const std::atomic<bool>* abbruch) const {
-    auto fehler = [this](const std::string& grund) {
-        if (OnError) OnError(grund);
-        return false;
-    };
+    // The events are raised out here, so that nothing a caller's handler
+    // throws ends up inside libcurl or turns a success into a second event.
+    Ausgang ausgang;
+    try {
+        ausgang = lade(abbruch);
+    } catch (const std::exception& e) {
+        ausgang = {false, e.what(), 0};
+    }
+    if (ausgang.ok) {
+        if (OnDoneFile) OnDoneFile(FileName, ausgang.groesse);
+    } else if (OnError) {
+        OnError(ausgang.grund);
+    }
+    return ausgang.ok;
+}
+
+THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
+    auto fehler = [](const std::string& grund) { return Ausgang{false, grund, 0}; };
     const auto adresse = ZerlegeAdresse(URL);
     if (!adresse) return fehler(W("Ungültige Adresse: \"") + URL + "\"");
     std::optional<ProxyAdresse> proxy;
@@ -235,6 +257,7 @@ bool THTTPGet::Ausfuehren(const std::atomic<bool>* abbruch) const {
     const bool geschlossen = std::fclose(datei.release()) == 0;
 
     const std::string server = adresse->host;
+    if (lauf.handler_fehler) return fehler(*lauf.handler_fehler);
     if (lauf.ohne_laenge) return fehler(W("Der Server hat keine Dateigröße angegeben."));
     if (lauf.zu_gross) return fehler(W("Die Datei ist zu groß (") + zahl(lauf.gesamt) + " Bytes).");
     if (lauf.zu_viel) return fehler(W("Der Server hat mehr Daten gesendet als angekündigt."));
@@ -288,8 +311,7 @@ bool THTTPGet::Ausfuehren(const std::atomic<bool>* abbruch) const {
     }
     if (lauf.gesamt < 0) return fehler(W("Der Server hat keine Dateigröße angegeben."));
     if (lauf.gelesen != lauf.gesamt) return fehler(unterbrochen);
-    if (OnDoneFile) OnDoneFile(FileName, lauf.gesamt);
-    return true;
+    return Ausgang{true, {}, lauf.gesamt};
 }
 
 THTTPGetThread::THTTPGetThread(std::function<void()> wecker) : wecker_(std::move(wecker)) {}
@@ -321,7 +343,11 @@ bool THTTPGetThread::Starte(THTTPGet download) {
     abbruch_ = false;
     laeuft_ = true;
     thread_ = std::thread([this, d = std::move(download)] {
-        d.Ausfuehren(&abbruch_);
+        try {
+            d.Ausfuehren(&abbruch_);
+        } catch (...) {
+            // Only queuing can throw here (no memory); the worker must end cleanly.
+        }
         {
             std::lock_guard lock(mutex_);
             beendet_ = true;

@@ -72,6 +72,14 @@ class THTTPGet {
     // OnDoneFile and OnError; true on success. Setting `abbruch` stops it
     // (OnError with the cancel reason).
     bool Ausfuehren(const std::atomic<bool>* abbruch = nullptr) const;
+
+  private:
+    struct Ausgang {
+        bool ok = false;
+        std::string grund;
+        int64_t groesse = 0;
+    };
+    Ausgang lade(const std::atomic<bool>* abbruch) const;
 };
 
 // Runs one download at a time on a worker thread. The download's events are

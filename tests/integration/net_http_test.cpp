@@ -142,6 +142,25 @@ TEST_F(HttpDownload, ServerFaultsAreErrorsWithReason) {
     EXPECT_EQ(a.grund, "Keine Verbindung zum Server 127.0.0.1.");
 }
 
+// A progress handler that throws ends the download with its text as the
+// one error, instead of unwinding through libcurl.
+TEST_F(HttpDownload, ThrowingProgressHandlerBecomesTheError) {
+    test::HttpServer server(web_.path());
+    THTTPGet get = download(server.url("bundesliga.blexd"));
+    int fertig = 0, fehler = 0;
+    std::string grund;
+    get.OnProgress = [](int64_t, int64_t) { throw std::runtime_error("genug"); };
+    get.OnDoneFile = [&](const std::string&, int64_t) { ++fertig; };
+    get.OnError = [&](const std::string& g) {
+        ++fehler;
+        grund = g;
+    };
+    EXPECT_FALSE(get.Ausfuehren());
+    EXPECT_EQ(fertig, 0);
+    EXPECT_EQ(fehler, 1);
+    EXPECT_EQ(grund, "genug");
+}
+
 TEST_F(HttpDownload, SilentServerEndsInTimeout) {
     test::HttpServer server(web_.path(), test::HttpServer::Art::Stumm);
     THTTPGet get = download(server.url("bundesliga.blexd"));
