@@ -42,7 +42,17 @@ void register_command(Command command) { registry().push_back(std::move(command)
 int fail(const std::string& cp1252_message) { return fail_utf8(cp1252_to_utf8(cp1252_message)); }
 
 int fail_utf8(const std::string& utf8_message) {
-    std::cerr << "kugelwerkbl-cli: " << utf8_message << "\n";
+    // Messages break lines with a lone CR, as the window's message boxes do; a
+    // terminal needs LF.
+    std::string text;
+    for (std::size_t i = 0; i < utf8_message.size(); ++i) {
+        if (utf8_message[i] != '\r') {
+            text += utf8_message[i];
+        } else if (i + 1 >= utf8_message.size() || utf8_message[i + 1] != '\n') {
+            text += '\n';
+        }
+    }
+    std::cerr << "kugelwerkbl-cli: " << text << "\n";
     return 1;
 }
 

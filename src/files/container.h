@@ -2,16 +2,23 @@
 // password-driven stream cipher that also permutes every block, behind an
 // 8-byte header that tells a wrong password or a damaged file from a good one.
 // Every game file, exchange file and downloaded results file passes through it.
+//
+// On disk: the check word and the salt (4 bytes each, little-endian,
+// enciphered together as one block of 8), then the payload (the LZSS stream
+// when Compression is on, else the plain bytes) enciphered in blocks of 32768.
+// The check word is CRC(enciphered key block) XOR salt XOR payload length.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kw {
 
 class TKgwkCryptLib {
-public:
+  public:
     TKgwkCryptLib();
 
     // Path of the file to read and of the file to write; they may be equal
@@ -36,15 +43,33 @@ public:
 
     // Raised by DecryptFile when the header check fails (wrong password or
     // keys, damaged, shortened or lengthened file, no container at all). No
-    // output file is left and nothing is thrown.
+    // output is written (an existing Outfile keeps its content), Infile stays
+    // untouched and nothing is thrown.
     std::function<void(TKgwkCryptLib&)> OnBadPassword;
 
+    // The seed of the salt's generator. Empty: the local time of day in
+    // milliseconds, as the program uses it. Tests set a fixed one to get
+    // reproducible containers.
+    std::function<uint32_t()> ClockSeed;
+
     // Compresses (if Compression) and enciphers Infile into Outfile.
+    // Outfile is replaced only by the complete new file: a failure (full
+    // disk, unreadable input) throws kw::Fehler naming the file and leaves
+    // Outfile as it was. Temporary files are removed on every path.
     void EncryptFile();
-    // Deciphers Infile into Outfile and decompresses it (if Compression).
+    // Deciphers Infile into Outfile and decompresses it (if Compression);
+    // replaces Outfile in the same way.
     void DecryptFile();
 
-private:
+    // The same two operations in memory. DecryptData raises OnBadPassword
+    // and returns nothing when the header check fails.
+    std::string EncryptData(std::string_view plain);
+    std::optional<std::string> DecryptData(std::string_view container);
+
+  private:
+    uint32_t clock_seed() const;
+    void bad_password();
+
     std::string password_;
     int32_t add_key_;
     int32_t mult_key_;

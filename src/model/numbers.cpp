@@ -131,7 +131,9 @@ Cent money_or_zero(std::string_view text) {
 std::string format_money(Cent cents) {
     const int64_t c = cents;
     const int64_t a = c < 0 ? -c : c;
-    std::string s = (c < 0 ? "-" : "") + std::to_string(a / 100);
+    std::string s;
+    if (c < 0) s += '-';
+    s += std::to_string(a / 100);
     const int64_t frac = a % 100;
     if (frac != 0) {
         s += ',';

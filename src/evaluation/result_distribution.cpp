@@ -1,0 +1,58 @@
+#include "evaluation/result_distribution.h"
+
+#include <utility>
+
+#include "evaluation/range.h"
+#include "model/schedule.h"
+
+namespace kw {
+
+void VerteilungLeeren(Ergebnisverteilung& v) {
+    v.Eintrag.fill(Verteilungseintrag{});
+}
+
+void VerteilungZaehlen(Ergebnisverteilung& v, int heim, int gast, uint8_t seite) {
+    Verteilungseintrag* gefunden = nullptr;
+    Verteilungseintrag* frei = nullptr;
+    for (int i = 1; i <= Ergebnisverteilung::kPlaetze; ++i) {
+        Verteilungseintrag& e = v.Eintrag[static_cast<std::size_t>(i)];
+        if (e.Heim == heim && e.Gast == gast && (seite == OhneSeite || e.Seite == seite)) {
+            gefunden = &e;
+            break;
+        }
+        if (frei == nullptr && e.Heim == -1) frei = &e;
+    }
+    ++v.Eintrag[0].Anzahl;
+    if (gefunden != nullptr) {
+        ++gefunden->Anzahl;
+    } else if (frei != nullptr) {
+        *frei = {heim, gast, 1, seite};
+    }
+}
+
+void VerteilungSortieren(Ergebnisverteilung& v) {
+    auto& e = v.Eintrag;
+    for (std::size_t i = 1; i < e.size(); ++i)
+        for (std::size_t j = i + 1; j < e.size(); ++j)
+            if (e[i].Anzahl < e[j].Anzahl) std::swap(e[i], e[j]);
+}
+
+void TeamErgebnisse(const TTipprunde& r, Ergebnisverteilung& v, const TTeam& t, bool mit_seite) {
+    const Bereich bereich = Bereich::aus(r.LigaVon, r.LigaBis);
+    for (int d = bereich.von; d <= bereich.bis; ++d) {
+        if (t.Tore[d] < 0 || t.GegenTore[d] < 0) continue;
+        if (ist_heim(t.Spielpaarung[d]))
+            VerteilungZaehlen(v, t.Tore[d], t.GegenTore[d], mit_seite ? AlsHeimteam : OhneSeite);
+        else
+            VerteilungZaehlen(v, t.GegenTore[d], t.Tore[d], mit_seite ? AlsGastteam : OhneSeite);
+    }
+}
+
+void TipperErgebnisse(const TTipprunde& r, Ergebnisverteilung& v, const TTipper& t) {
+    const Bereich bereich = Bereich::aus(r.TipperVon, r.TipperBis);
+    for (int d = bereich.von; d <= bereich.bis; ++d)
+        for (const TTipp& tipp : t.Tipps[d])
+            if (tipp.gueltig()) VerteilungZaehlen(v, tipp.Heim, tipp.Gast, OhneSeite);
+}
+
+}  // namespace kw

@@ -1,0 +1,19 @@
+// Edits are taken over when a control loses the keyboard focus, as the
+// organiser is used to: these helpers call a function when the focus leaves
+// or enters a control (a switch to another window does not count).
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace kw::ui {
+
+// `fn` runs when the focus leaves `w` (and everything inside it) for another
+// control of the same window.
+void beim_verlassen(QWidget* w, std::function<void()> fn);
+// `fn` runs when the focus enters `w` from outside it.
+void beim_betreten(QWidget* w, std::function<void()> fn);
+
+}  // namespace kw::ui

@@ -1,0 +1,358 @@
+#include "ui/grid_widget.h"
+
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimeEdit>
+
+#include "ui/qt_text.h"
+
+namespace kw::ui {
+
+// ---- model ---------------------------------------------------------------
+
+void GridModel::setGrid(Grid grid) {
+    beginResetModel();
+    grid_ = std::move(grid);
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.row_count();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : grid_.col_count();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const Cell& c = grid_.at(index.row(), index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return qs(c.text);
+        default:
+            return {};
+    }
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole) return false;
+    Cell& c = grid_.at(index.row(), index.column());
+    c.text = cp(value.toString());
+    emit dataChanged(index, index);
+    emit cellEdited(index.row(), index.column());
+    return true;
+}
+
+void GridModel::setText(int row, int col, const std::string& text) {
+    if (row < 0 || row >= grid_.row_count() || col < 0 || col >= grid_.col_count()) return;
+    grid_.at(row, col).text = text;
+    emit dataChanged(index(row, col), index(row, col));
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (grid_.is_fixed(index.row(), index.column())) return Qt::ItemIsEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (grid_.at(index.row(), index.column()).editable) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+// ---- painting --------------------------------------------------------------
+
+namespace {
+
+QColor qfarbe(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+struct Stueck {
+    QString text;
+    bool tief = false;  // subscript
+};
+
+// One line of a cell as pieces of plain text and <SUB> text.
+std::vector<Stueck> zerlege(const QString& zeile) {
+    std::vector<Stueck> teile;
+    int pos = 0;
+    while (pos < zeile.size()) {
+        const int auf = zeile.indexOf(QStringLiteral("<SUB>"), pos, Qt::CaseInsensitive);
+        if (auf < 0) {
+            teile.push_back({zeile.mid(pos), false});
+            break;
+        }
+        if (auf > pos) teile.push_back({zeile.mid(pos, auf - pos), false});
+        const int zu = zeile.indexOf(QStringLiteral("</SUB>"), auf + 5, Qt::CaseInsensitive);
+        const int ende = zu < 0 ? zeile.size() : zu;
+        teile.push_back({zeile.mid(auf + 5, ende - auf - 5), true});
+        pos = zu < 0 ? zeile.size() : zu + 6;
+    }
+    return teile;
+}
+
+}  // namespace
+
+void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bool selected,
+                const QPalette& palette, const QFont& font) {
+    QColor hinter = cell.background
+                        ? qfarbe(*cell.background)
+                        : (fixed ? palette.color(QPalette::Button) : palette.color(QPalette::Base));
+    QColor vorder = cell.foreground ? qfarbe(*cell.foreground) : palette.color(QPalette::Text);
+    if (selected) {
+        hinter = palette.color(QPalette::Highlight);
+        vorder = palette.color(QPalette::HighlightedText);
+    }
+    p.fillRect(rect, hinter);
+    if (fixed) {
+        p.setPen(palette.color(QPalette::Mid));
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    if (cell.text.empty()) return;
+
+    QFont f = font;
+    f.setBold(cell.bold);
+    QFont klein = f;
+    klein.setPointSizeF(f.pointSizeF() * 0.75);
+    const QFontMetrics fm(f), fmk(klein);
+    const QStringList zeilen = qs(cell.text).split(QChar('\n'));
+    const int hoehe = fm.height() * static_cast<int>(zeilen.size());
+    int y = rect.top() + std::max(2, (rect.height() - hoehe) / 2);
+    const QRect innen = rect.adjusted(2, 0, -2, 0);
+    p.setPen(vorder);
+    p.save();
+    p.setClipRect(rect);
+    for (const QString& zeile : zeilen) {
+        const std::vector<Stueck> teile = zerlege(zeile);
+        int breite = 0;
+        for (const Stueck& s : teile) breite += (s.tief ? fmk : fm).horizontalAdvance(s.text);
+        int x = innen.left();
+        if (cell.align == Align::Center) x = innen.left() + (innen.width() - breite) / 2;
+        if (cell.align == Align::Right) x = innen.right() - breite;
+        for (const Stueck& s : teile) {
+            p.setFont(s.tief ? klein : f);
+            const int basis = y + fm.ascent() + (s.tief ? fm.descent() : 0);
+            p.drawText(x, basis, s.text);
+            x += (s.tief ? fmk : fm).horizontalAdvance(s.text);
+        }
+        y += fm.height();
+    }
+    p.restore();
+}
+
+namespace {
+
+// "dd.MM.yy" means this century (Qt reads two-digit years as 19yy); older
+// files may hold four digits. Today when the text is no date.
+QDate lies_datum(const QString& text) {
+    QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yy"));
+    if (d.isValid()) return d.addYears(100);
+    d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+class GridDelegate : public QStyledItemDelegate {
+  public:
+    explicit GridDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& i) const override {
+        const Grid& g = view_->grid();
+        const bool fixed = g.is_fixed(i.row(), i.column());
+        const bool selected = !fixed && (opt.state & QStyle::State_Selected);
+        male_zelle(*p, opt.rect, g.at(i.row(), i.column()), fixed, selected, opt.palette, opt.font);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt,
+                          const QModelIndex& i) const override {
+        std::optional<QString> start = view_->text(i.row(), i.column()).empty()
+                                           ? QString()
+                                           : qs(view_->text(i.row(), i.column()));
+        if (view_->editorStart) {
+            start = view_->editorStart(i.row(), i.column());
+            if (!start) return nullptr;
+        }
+        switch (view_->editorArt(i.column())) {
+            case ZellEditor::Datum: {
+                auto* e = new QDateEdit(parent);
+                e->setDisplayFormat(QStringLiteral("dd.MM.yy"));
+                e->setCalendarPopup(true);
+                e->setDate(lies_datum(*start));
+                return e;
+            }
+            case ZellEditor::Uhrzeit: {
+                auto* e = new QTimeEdit(parent);
+                e->setDisplayFormat(QStringLiteral("HH:mm"));
+                QTime t = QTime::fromString(*start, QStringLiteral("HH:mm"));
+                e->setTime(t.isValid() ? t : QTime::currentTime());
+                return e;
+            }
+            case ZellEditor::Text:
+                break;
+        }
+        QWidget* e = QStyledItemDelegate::createEditor(parent, opt, i);
+        return e;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        if (view_->editorArt(i.column()) != ZellEditor::Text) return;  // set in createEditor
+        QStyledItemDelegate::setEditorData(editor, i);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& i) const override {
+        QString text;
+        if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+            text = d->text();
+        } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
+            text = t->text();
+        } else {
+            QStyledItemDelegate::setModelData(editor, model, i);
+            if (view_->editorEnde)
+                view_->editorEnde(i.row(), i.column(), model->data(i).toString());
+            return;
+        }
+        if (view_->editorEnde)
+            view_->editorEnde(i.row(), i.column(), text);
+        else
+            model->setData(i, text);
+    }
+
+  private:
+    GridView* view_;
+};
+
+}  // namespace
+
+// ---- view ----------------------------------------------------------------
+
+GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(kZeilenhoehe);
+    setShowGrid(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setWordWrap(false);
+}
+
+void GridView::setGrid(Grid grid) {
+    const QPoint alt = cursor();
+    model_->setGrid(std::move(grid));
+    formen();
+    if (alt.y() >= 0) setCursor(alt.y(), alt.x());
+}
+
+void GridView::formen() {
+    const Grid& g = model_->grid();
+    for (int c = 0; c < g.col_count(); ++c)
+        setColumnWidth(c, g.col_widths[static_cast<std::size_t>(c)]);
+    for (int r = 0; r < g.row_count(); ++r) {
+        const int h = static_cast<std::size_t>(r) < g.row_heights.size()
+                          ? g.row_heights[static_cast<std::size_t>(r)]
+                          : kZeilenhoehe;
+        setRowHeight(r, h);
+    }
+}
+
+std::string GridView::text(int row, int col) const {
+    const Grid& g = model_->grid();
+    if (row < 0 || row >= g.row_count() || col < 0 || col >= g.col_count()) return {};
+    return g.at(row, col).text;
+}
+
+void GridView::setText(int row, int col, const std::string& text) {
+    model_->setText(row, col, text);
+}
+
+void GridView::setWholeRowSelection(bool on) {
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+QPoint GridView::cursor() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? QPoint(i.column(), i.row()) : QPoint(-1, -1);
+}
+
+void GridView::setCursor(int row, int col) {
+    const Grid& g = model_->grid();
+    if (g.row_count() == 0 || g.col_count() == 0) return;
+    row = std::clamp(row, std::min(g.fixed_rows, g.row_count() - 1), g.row_count() - 1);
+    col = std::clamp(col, std::min(g.fixed_cols, g.col_count() - 1), g.col_count() - 1);
+    setCurrentIndex(model_->index(row, col));
+}
+
+void GridView::setEditor(int col, ZellEditor art) {
+    if (col >= static_cast<int>(editoren_.size()))
+        editoren_.resize(static_cast<std::size_t>(col) + 1, ZellEditor::Text);
+    editoren_[static_cast<std::size_t>(col)] = art;
+}
+
+ZellEditor GridView::editorArt(int col) const {
+    return col >= 0 && col < static_cast<int>(editoren_.size())
+               ? editoren_[static_cast<std::size_t>(col)]
+               : ZellEditor::Text;
+}
+
+int GridView::naturalWidth() const {
+    int w = 2 * frameWidth();
+    for (int c : model_->grid().col_widths) w += c;
+    return w;
+}
+
+QModelIndex GridView::regel_anwenden(const QModelIndex& nach) const {
+    if (!nach.isValid()) return nach;
+    const Grid& g = model_->grid();
+    QModelIndex ziel = nach;
+    if (g.is_fixed(ziel.row(), ziel.column())) {
+        ziel = model_->index(std::max(ziel.row(), std::min(g.fixed_rows, g.row_count() - 1)),
+                             std::max(ziel.column(), std::min(g.fixed_cols, g.col_count() - 1)));
+    }
+    if (!regel_) return ziel;
+    const auto p = regel_(cursor(), QPoint(ziel.column(), ziel.row()));
+    if (!p) return currentIndex();
+    return model_->index(p->y(), p->x());
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    return regel_anwenden(QTableView::moveCursor(action, modifiers));
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid() && model_->grid().is_fixed(i.row(), i.column())) {
+        emit fixedCellPressed(i.row(), i.column());
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    const QModelIndex ziel = regel_anwenden(i);
+    if (ziel != i) {
+        setFocus(Qt::MouseFocusReason);
+        if (ziel.isValid()) setCurrentIndex(ziel);
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex i = indexAt(event->position().toPoint());
+    QTableView::mouseDoubleClickEvent(event);
+    if (i.isValid() && !model_->grid().is_fixed(i.row(), i.column()))
+        emit cellDoubleClicked(i.row(), i.column());
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && current != previous) emit cursorMoved(current.row(), current.column());
+}
+
+}  // namespace kw::ui

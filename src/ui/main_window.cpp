@@ -1,0 +1,472 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "model/navigation.h"
+#include "model/schedule.h"
+#include "model/special_rules_form.h"
+#include "ui/evaluation_frames.h"
+#include "ui/fixture_page.h"
+#include "ui/league_page.h"
+#include "ui/page_frame.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/rules_page.h"
+#include "ui/special_rules_dialog.h"
+#include "ui/tipper_page.h"
+#include "ui/title_picture.h"
+
+namespace kw::ui {
+
+namespace {
+
+struct Seitenart {
+    const char* titel;
+    uint32_t farbe;
+};
+
+const Seitenart kSeiten[] = {
+    {"Liga", 0x408080},
+    {"Spieltage", 0x006262},
+    {"Tipper", 0x004262},
+    {"Tipp-Regeln", 0x396DA5},
+    {"Ergebnisse+Tipps", 0x530053},
+    {"Ligatabelle", 0x513681},
+    {"Tipprunde", 0x0C4D04},
+    {"Tipptabellen", 0x800000},
+    {"Spieltagübersicht", 0x400000},
+    {"Saisonübersicht", 0x800000},
+};
+
+// A control that can hold the focus but lies outside the visible area.
+QWidget* neue_senke(QWidget* eltern, const char* name) {
+    auto* s = new QWidget(eltern);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setFocusPolicy(Qt::StrongFocus);
+    s->setGeometry(-100, -100, 1, 1);
+    return s;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      runde_(std::make_unique<TTipprunde>()),
+      meldungen_(std::make_unique<QtMeldungen>(this)) {
+    setObjectName(QStringLiteral("Form1"));
+    setAcceptDrops(true);
+    Programmstart(*runde_);
+    resize(793, 600);
+
+    baue_seiten();
+    baue_menue();
+    baue_werkzeugleiste();
+    titel_setzen();
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::befehl(QMenu* menue, const QString& text, const char* name,
+                            std::function<void()> fn, const QKeySequence& kurz) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!kurz.isEmpty()) a->setShortcut(kurz);
+    if (fn) {
+        // Every command first lets the control being edited take over its value.
+        connect(a, &QAction::triggered, this, [this, fn = std::move(fn)] {
+            fokusSenke();
+            fn();
+        });
+    } else {
+        a->setEnabled(false);  // the command of a later part of the program
+    }
+    if (menue) menue->addAction(a);
+    return a;
+}
+
+QAction* MainWindow::aktion(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void MainWindow::baue_seiten() {
+    auto* mitte = new QWidget(this);
+    auto* l = new QVBoxLayout(mitte);
+    l->setContentsMargins(0, 0, 0, 0);
+    seiten_ = new QTabWidget(mitte);
+    seiten_->setObjectName(QStringLiteral("PageControl1"));
+    seiten_->setDocumentMode(true);
+    seiten_->tabBar()->setExpanding(false);
+    l->addWidget(seiten_);
+    senke_ = neue_senke(mitte, "Fokussenke");
+    senke2_ = neue_senke(mitte, "Fokussenke2");
+    setCentralWidget(mitte);
+
+    const QString hilfen[] = {hilfe_liga(), hilfe_spieltage(), hilfe_tipper(), hilfe_regeln(),
+                              hilfe_ergebnisse()};
+    QWidget* inhalte[10];
+    for (int i = 0; i < 10; ++i) {
+        const Seitenart& s = kSeiten[i];
+        const Seitenrahmen r = neue_seite(QColor(QRgb(s.farbe)), i < 5 ? hilfen[i] : QString());
+        seiten_->addTab(r.seite, QString::fromUtf8(s.titel));
+        inhalte[i] = r.inhalt;
+    }
+    for (int i = 0; i < 10; ++i) kompakt(seiten_->widget(i));
+    seiten_->setTabToolTip(SeiteLiga, QStringLiteral("Hier stellen Sie die Liga zusammen"));
+    liga_ = new LigaSeite(*this, inhalte[SeiteLiga]);
+    spieltage_ = new SpieltageSeite(*this, inhalte[SeiteSpieltage]);
+    tipper_ = new TipperSeite(*this, inhalte[SeiteTipper]);
+    regeln_ = new RegelnSeite(*this, inhalte[SeiteRegeln]);
+    auswertung_ =
+        new AuswertungsSeiten(*this, inhalte[SeiteErgebnisse], inhalte[SeiteLigatabelle],
+                              inhalte[SeiteTipprunde], inhalte[SeiteTipptabellen],
+                              inhalte[SeiteSpieltaguebersicht], inhalte[SeiteSaisonuebersicht]);
+
+    // A click on a tab first commits what is being edited on the page left.
+    connect(seiten_->tabBar(), &QTabBar::tabBarClicked, this, [this] { fokusSenke(); });
+    connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) { seitenwechsel(i); });
+}
+
+void MainWindow::baue_menue() {
+    QMenuBar* mb = menuBar();
+    datei_ = mb->addMenu(QStringLiteral("&Datei"));
+    befehl(datei_, QStringLiteral("&Neu"), "Neu1", [this] { DatenLoeschen(); });
+    datei_->addSeparator();
+    befehl(datei_, QStringLiteral("&Öffnen"), "Oeffnen1", {});
+    befehl(datei_, QStringLiteral("&Speichern"), "Speichern1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_S));
+    befehl(datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1", {},
+           QKeySequence(Qt::Key_F12));
+    datei_->addSeparator();
+    befehl(datei_, QStringLiteral("&Importieren"), "Importieren1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_I));
+    befehl(datei_, QStringLiteral("&Exportieren"), "Exportieren1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_E));
+    datei_->addSeparator();
+    befehl(datei_, QStringLiteral("&Drucken"), "Drucken1", {}, QKeySequence(Qt::CTRL | Qt::Key_D));
+    befehl(datei_, QStringLiteral("&HTML-Export"), "HTMLExport1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_H));
+    datei_->addSeparator();
+    befehl(datei_, QStringLiteral("&Beenden"), "Beenden1", [this] { close(); });
+
+    QMenu* ansicht = mb->addMenu(QStringLiteral("&Ansicht"));
+    const char* ansichten[] = {
+        "&Liga",        "&Spieltage", "&Tipper",      "Tipp-&Regeln",       "&Ergebnisse+Tipps",
+        "&Ligatabelle", "Ti&pprunde", "Tipptabellen", "Spieltag&übersicht", "S&aisonübersicht"};
+    const Qt::Key tasten[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5,
+                              Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9, Qt::Key_F10};
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray name = "Ansicht" + QByteArray::number(i);
+        befehl(
+            ansicht, QString::fromUtf8(ansichten[i]), name.constData(),
+            [this, i] { seiten_->setCurrentIndex(i); }, QKeySequence(Qt::CTRL | tasten[i]));
+    }
+
+    QMenu* extras = mb->addMenu(QStringLiteral("&Extras"));
+    befehl(extras, QStringLiteral("Tabellentipps"), "Tabellentipps1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_T));
+    befehl(extras, QStringLiteral("&Spezielle Tipp-&Regeln"), "SpezielleTippRegeln1",
+           [this] { SpezialRegelnOeffnen(); });
+    extras->addSeparator();
+    befehl(extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_V));
+    // Ctrl+A belongs to the tip assistant; "Info" only shows the same key.
+    befehl(extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_A));
+    extras->addSeparator();
+    befehl(extras, QStringLiteral("&Optionen"), "Optionen1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_O));
+    extras->addSeparator();
+    QMenu* mani = extras->addMenu(QStringLiteral("&Manipulation"));
+    befehl(mani, QStringLiteral("T&eam"), "ManiTeam1", {});
+    befehl(mani, QStringLiteral("Spiel-&Gültigkeit"), "ManiSpiel1", {});
+    mani->addSeparator();
+    befehl(mani, QStringLiteral("&Tipper"), "ManiTipper1", {});
+    befehl(mani, QStringLiteral("Übersicht der Tipper"), "ManiUebersicht1", {});
+    befehl(mani, QStringLiteral("Alle Tipps &zurücksetzen"), "Zuruecksetzen1", {});
+
+    QMenu* netz = mb->addMenu(QStringLiteral("&Internet"));
+    befehl(netz, QStringLiteral("&BL-Ergebnisaktualisierung"), "BLUpdate1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_U));
+    netz->addSeparator();
+    QMenu* mail = netz->addMenu(QStringLiteral("E-&Mail-Funktionen"));
+    befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1", {});
+    mail->addSeparator();
+    befehl(mail, QStringLiteral("&Postfach-Import"), "PostfachImport1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_P));
+    befehl(mail, QStringLiteral("E-Mail Vorlage"), "EMailVorlage1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_M));
+    mail->addSeparator();
+    befehl(mail, QStringLiteral("Adressen &aller Tipper"), "AdressenAlle1", {},
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    befehl(mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1", {},
+           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    QMenu* ftp = netz->addMenu(QStringLiteral("FTP-Funktionen"));
+    befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1", {});
+    ftp->addSeparator();
+    befehl(ftp, QStringLiteral("Synchronisation"), "FTPSynchronisation1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_F));
+    netz->addSeparator();
+    befehl(netz, QStringLiteral("HTML-&Gestaltung"), "HTMLGestaltung1", {});
+    befehl(netz, QStringLiteral("HTML-&Formulareinstellungen"), "HTMLFormular1", {});
+    netz->addSeparator();
+    // Ctrl+H stands on both HTML export items; one key binding serves both.
+    befehl(netz,
+           QStringLiteral("HTML-&Export") + QChar('\t') +
+               QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText),
+           "HTMLExport2", {});
+    befehl(netz, QStringLiteral("&Homepage-Generator"), "HomepageGenerator1", {},
+           QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    QMenu* hilfe = mb->addMenu(QStringLiteral("&?"));
+    befehl(
+        hilfe, QStringLiteral("&Kugelwerk-Hilfe"), "Hilfe1", [this] { HilfeOeffnen(); },
+        QKeySequence(Qt::Key_F1));
+    befehl(hilfe, QStringLiteral("Auf &Aktualisierung prüfen"), "Versionscheck1", {});
+    befehl(hilfe,
+           QStringLiteral("&Info") + QChar('\t') +
+               QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText),
+           "Info1", [this] { InfoZeigen(); });
+}
+
+void MainWindow::baue_werkzeugleiste() {
+    auto* leiste = addToolBar(QStringLiteral("Werkzeuge"));
+    leiste->setObjectName(QStringLiteral("Werkzeugleiste"));
+    leiste->setMovable(false);
+    leiste->setFixedHeight(61);
+    leiste->setIconSize(QSize(24, 24));
+    leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    leiste->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    struct Knopf {
+        const char* text;
+        const char* hinweis;
+        Symbol symbol;
+        const char* name;
+        const char* menue;  // the menu item with the same command, if any
+    };
+    const Knopf knoepfe[] = {
+        {"Neu", "", Symbol::Neu, "NeuButton", "Neu1"},
+        {"Öffnen", "", Symbol::Oeffnen, "OeffnenButton", "Oeffnen1"},
+        {"Speichern", "", Symbol::Speichern, "SpeichernButton", nullptr},
+        {"Ergebnisse", "Ergebnisaktualisierung via Internet", Symbol::Ergebnisse,
+         "ErgebnisseButton", "BLUpdate1"},
+        {"Ablage", "Importiert Tipps aus der Zwischenablage", Symbol::Ablage, "AblageButton",
+         "Zwischenablage1"},
+        {"Postfach", "Importiert Tipps aus Ihrem E-Mail-Postfach", Symbol::Postfach,
+         "PostfachButton", "PostfachImport1"},
+        {"Drucken", "", Symbol::Drucken, "DruckenButton", "Drucken1"},
+        {"HTML", "Export der Übersichten als einzelne HTML-Seite", Symbol::Html, "HTMLButton",
+         "HTMLExport1"},
+        {"Homepage", "Export der Übersichten als komplette Homepage", Symbol::Homepage,
+         "HomepageButton", "HomepageGenerator1"},
+        {"Hilfe", "", Symbol::Hilfe, "HilfeButton", "Hilfe1"},
+        {"Beenden", "", Symbol::Beenden, "BeendenButton", "Beenden1"},
+    };
+    for (const Knopf& k : knoepfe) {
+        auto* a = new QAction(symbol(k.symbol), QString::fromUtf8(k.text), this);
+        a->setObjectName(QString::fromLatin1(k.name));
+        if (*k.hinweis) a->setToolTip(QString::fromUtf8(k.hinweis));
+        if (QAction* m = k.menue ? aktion(QString::fromLatin1(k.menue)) : nullptr) {
+            a->setEnabled(m->isEnabled());
+            connect(a, &QAction::triggered, m, &QAction::trigger);
+        } else {
+            a->setEnabled(false);
+        }
+        leiste->addAction(a);
+        if (auto* b = qobject_cast<QToolButton*>(leiste->widgetForAction(a))) {
+            b->setFixedSize(53, 45);
+            b->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    ControlLabel = new QLabel(leiste);
+    ControlLabel->setObjectName(QStringLiteral("ControlLabel"));
+    leiste->addWidget(ControlLabel);
+    ControlLabel->setVisible(false);
+}
+
+void MainWindow::titel_setzen() {
+    setWindowTitle(datei_name_.isEmpty() ? QStringLiteral("Kugelwerk BL")
+                                         : QStringLiteral("Kugelwerk BL - ") + datei_name_);
+}
+
+void MainWindow::starten(const QStringList& argumente) {
+    if (!argumente.isEmpty()) {
+        if (!QFileInfo::exists(argumente.first()))
+            meldungen().information(QStringLiteral("Datei nicht gefunden!"));
+    }
+    AktualisiereAlleAnsichten();
+    if (QScreen* s = screen()) {
+        const QRect r = s->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+    senke_->setFocus();
+}
+
+void MainWindow::fokusSenke() {
+    if (senke_->hasFocus())
+        senke2_->setFocus(Qt::OtherFocusReason);
+    else
+        senke_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::seitenwechsel(int) {
+    BauePaarungen(*runde_, runde_->AktuellerSpieltag);
+    AktualisiereAlleAnsichten();
+}
+
+void MainWindow::AktualisiereAlleAnsichten() {
+    ZeigeTippRegeln();
+    ZeigeTeamliste();
+    ZeigeTipperliste();
+    ZeigeSpielpaarungen();
+    ZeigeErgebnisseUndTipps();
+    AktualisiereLigatabelle();
+    AktualisiereTipperAuswertung();
+    ZeigeUebersichten();
+}
+
+void MainWindow::AktualisiereAuswertung() {
+    ZeigeTippRegeln();
+    SpieltagInTipperbereich(*runde_);
+    auswertung_->spieltag_zeigen();
+    AktualisiereLigatabelle();
+    AktualisiereTipperAuswertung();
+    ZeigeUebersichten();
+}
+
+void MainWindow::AktualisiereLigatabelle() {
+    spieltage_->knoepfe_setzen();
+    auswertung_->team_box_fuellen();
+}
+
+void MainWindow::AktualisiereTipperAuswertung() {
+    auswertung_->kasse_zeigen();
+}
+
+void MainWindow::FuelleZeitraumBoxen() {
+    auswertung_->zeitraum_fuellen(ZeitraumVorbereiten(*runde_));
+}
+
+void MainWindow::ZeigeTeamliste() {
+    liga_->zeige();
+    FuelleZeitraumBoxen();
+    ZeigeSpielpaarungen();
+    ZeigeErgebnisseUndTipps();
+}
+
+void MainWindow::ZeigeTipperliste() {
+    tipper_->zeige();
+    auswertung_->tipper_boxen_fuellen();
+    regeln_->zeige_bonus();
+}
+
+void MainWindow::ZeigeSpielpaarungen() {
+    spieltage_->zeige();
+}
+
+void MainWindow::ZeigeTippRegeln() {
+    regeln_->zeige();
+}
+
+void MainWindow::ZeigeErgebnisseUndTipps() {
+    auswertung_->spieltag_zeigen();
+    auswertung_->tipper_boxen_fuellen();
+}
+
+void MainWindow::ZeigeUebersichten() {
+    auswertung_->spieltag_zeigen();
+}
+
+void MainWindow::WaehrungAnzeigen(const QString& text) {
+    auswertung_->waehrung_zeigen(text);
+}
+
+void MainWindow::DatenLoeschen() {
+    datei_name_.clear();
+    titel_setzen();
+    ClearRound(*runde_);
+    ZeigeTeamliste();
+    AktualisiereAlleAnsichten();
+}
+
+void MainWindow::SpezialRegelnOeffnen() {
+    SpezialRegelnDialog d(this);
+    d.zeige(SpezialRegelnAnzeigen(runde_->Regeln), qs(runde_->Regeln.Waehrung));
+    connect(&d, &SpezialRegelnDialog::supportMailAngeklickt, this, [] {
+        QDesktopServices::openUrl(
+            QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kSupportAdresse)));
+    });
+    if (d.exec() == QDialog::Accepted) SpezialRegelnUebernehmen(runde_->Regeln, d.formular());
+    runde_->Gespeichert = false;
+    AktualisiereAlleAnsichten();
+}
+
+void MainWindow::InfoZeigen() {
+    InfoDialog d(this);
+    connect(&d, &InfoDialog::groessenanzeigeAn, this, [this] { groessenanzeige = true; });
+    d.exec();
+}
+
+void MainWindow::HilfeOeffnen() {
+    // The German help lies in data/help/ beside the program or in the source tree.
+    const QString programm = QCoreApplication::applicationDirPath();
+    const QStringList orte = {programm + QStringLiteral("/help/index.html"),
+                              programm + QStringLiteral("/../share/kugelwerkbl/help/index.html"),
+                              programm + QStringLiteral("/../../data/help/index.html")};
+    for (const QString& ort : orte) {
+        if (QFileInfo::exists(ort)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath()));
+            return;
+        }
+    }
+    meldungen().fehler(QStringLiteral("Die Hilfe wurde nicht gefunden."));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    fokusSenke();
+    if (!runde_->Gespeichert) {
+        meldungen().frage(QStringLiteral(
+            "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
+            "sind.\nJetzt speichern?"));
+    }
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        const QString pfad = url.toLocalFile();
+        if (!pfad.contains(QStringLiteral(".kgwk")) && !pfad.contains(QStringLiteral(".bltip"))) {
+            meldungen().information(QStringLiteral("Keine Kugelwerk-Datei!"));
+            continue;
+        }
+        if (!QFileInfo::exists(pfad))
+            meldungen().information(QStringLiteral("Datei nicht gefunden!"));
+        AktualisiereAlleAnsichten();
+    }
+    event->acceptProposedAction();
+}
+
+}  // namespace kw::ui

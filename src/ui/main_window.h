@@ -1,0 +1,125 @@
+// TForm1, the main window: toolbar, menu, the ten pages, the shared
+// navigation state, the refresh operations, start-up and closing. It owns the
+// one tipping round of the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "model/round.h"
+#include "ui/message_boxes.h"
+#include "views/table_colors.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolButton;
+
+namespace kw::ui {
+
+class AuswertungsSeiten;
+class LigaSeite;
+class RegelnSeite;
+class SpieltageSeite;
+class TipperSeite;
+
+// The pages in tab order.
+enum Seite : int {
+    SeiteLiga = 0,
+    SeiteSpieltage,
+    SeiteTipper,
+    SeiteRegeln,
+    SeiteErgebnisse,
+    SeiteLigatabelle,
+    SeiteTipprunde,
+    SeiteTipptabellen,
+    SeiteSpieltaguebersicht,
+    SeiteSaisonuebersicht
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The steps of start-up after the window exists: the file named on the
+    // command line, the first refresh, the page active at the last exit.
+    void starten(const QStringList& argumente);
+
+    TTipprunde& runde() { return *runde_; }
+    // -1: the results page shows the real results; else that tipper's tips.
+    int AktuellerTipper = -1;
+
+    Meldungen& meldungen() { return *meldungen_; }
+    void setMeldungen(std::unique_ptr<Meldungen> m) { meldungen_ = std::move(m); }
+    const Tabellenfarben& farben() const { return farben_; }
+
+    // The refresh operations the pages call.
+    void AktualisiereAlleAnsichten();
+    void AktualisiereAuswertung();
+    void AktualisiereLigatabelle();
+    void AktualisiereTipperAuswertung();
+    void FuelleZeitraumBoxen();
+    void ZeigeTeamliste();
+    void ZeigeTipperliste();
+    void ZeigeSpielpaarungen();
+    void ZeigeTippRegeln();
+    void ZeigeErgebnisseUndTipps();
+    void ZeigeUebersichten();
+    void WaehrungAnzeigen(const QString& text);
+
+    // Moves the keyboard focus to the invisible focus sink, so that the
+    // control being edited takes over its value first.
+    void fokusSenke();
+
+    // Commands.
+    void DatenLoeschen();
+    void SpezialRegelnOeffnen();
+    void InfoZeigen();
+    void HilfeOeffnen();
+
+    // Window parts the tests reach.
+    QTabWidget* seiten() const { return seiten_; }
+    LigaSeite* liga() const { return liga_; }
+    SpieltageSeite* spieltage() const { return spieltage_; }
+    TipperSeite* tipper() const { return tipper_; }
+    RegelnSeite* regeln() const { return regeln_; }
+    AuswertungsSeiten* auswertung() const { return auswertung_; }
+    QAction* aktion(const QString& name) const;
+    QMenu* dateiMenue() const { return datei_; }
+    QLabel* ControlLabel = nullptr;  // the diagnostic size display
+    bool groessenanzeige = false;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    void baue_werkzeugleiste();
+    void baue_menue();
+    void baue_seiten();
+    QAction* befehl(QMenu* menue, const QString& text, const char* name, std::function<void()> fn,
+                    const QKeySequence& kurz = {});
+    void seitenwechsel(int index);
+    void titel_setzen();
+
+    std::unique_ptr<TTipprunde> runde_;
+    std::unique_ptr<Meldungen> meldungen_;
+    Tabellenfarben farben_;
+    QTabWidget* seiten_ = nullptr;
+    QWidget* senke_ = nullptr;
+    QWidget* senke2_ = nullptr;
+    QMenu* datei_ = nullptr;
+    LigaSeite* liga_ = nullptr;
+    SpieltageSeite* spieltage_ = nullptr;
+    TipperSeite* tipper_ = nullptr;
+    RegelnSeite* regeln_ = nullptr;
+    AuswertungsSeiten* auswertung_ = nullptr;
+    QString datei_name_;  // the file saving writes to; empty: ask
+};
+
+}  // namespace kw::ui

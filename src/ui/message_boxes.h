@@ -1,0 +1,47 @@
+// Every message box, question and file dialog of the window goes through this
+// interface, so that tests can record the exact texts and give the answers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kw::ui {
+
+class Meldungen {
+  public:
+    virtual ~Meldungen() = default;
+    // Texts are shown as they are; a CR has already become a line break.
+    virtual void information(const QString& text) = 0;
+    virtual void warnung(const QString& text) = 0;
+    virtual void fehler(const QString& text) = 0;
+    // A warning with the buttons "Ja" and "Nein"; true for "Ja".
+    virtual bool frage(const QString& text) = 0;
+    // File dialogs: the chosen path, empty when cancelled. `filter` is written
+    // as "Beschreibung|*.ext|…" pairs.
+    virtual QString dateiOeffnen(const QString& titel, const QString& filter) = 0;
+    virtual QString dateiSpeichern(const QString& titel, const QString& filter,
+                                   const QString& standard_endung) = 0;
+};
+
+// The real dialogs.
+class QtMeldungen : public Meldungen {
+  public:
+    explicit QtMeldungen(QWidget* eltern) : eltern_(eltern) {}
+    void information(const QString& text) override;
+    void warnung(const QString& text) override;
+    void fehler(const QString& text) override;
+    bool frage(const QString& text) override;
+    QString dateiOeffnen(const QString& titel, const QString& filter) override;
+    QString dateiSpeichern(const QString& titel, const QString& filter,
+                           const QString& standard_endung) override;
+
+  private:
+    QWidget* eltern_;
+};
+
+// "Kugelwerk BL-Datei|*.bltip|…" as Qt's "Kugelwerk BL-Datei (*.bltip);;…".
+QString qt_filter(const QString& filter);
+
+}  // namespace kw::ui

@@ -1,0 +1,76 @@
+// A main window for widget tests: shown and active on the offscreen platform,
+// with every message box and file dialog replaced by a recorder that keeps
+// the texts and gives the answers the test prepared.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "ui/main_window.h"
+#include "ui/message_boxes.h"
+
+namespace kw::test {
+
+class Aufzeichner : public ui::Meldungen {
+  public:
+    QStringList texte;               // every message and question, in order
+    std::deque<bool> antworten;      // answers to questions; "Nein" when empty
+    std::deque<QString> dateinamen;  // answers to file dialogs; cancel when empty
+
+    void information(const QString& t) override { texte << t; }
+    void warnung(const QString& t) override { texte << t; }
+    void fehler(const QString& t) override { texte << t; }
+    bool frage(const QString& t) override {
+        texte << t;
+        if (antworten.empty()) return false;
+        const bool a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    QString dateiOeffnen(const QString&, const QString& filter) override { return datei(filter); }
+    QString dateiSpeichern(const QString&, const QString& filter, const QString&) override {
+        return datei(filter);
+    }
+    QStringList filter;  // the filters the dialogs were shown with
+
+  private:
+    QString datei(const QString& f) {
+        filter << f;
+        if (dateinamen.empty()) return {};
+        QString d = dateinamen.front();
+        dateinamen.pop_front();
+        return d;
+    }
+};
+
+class FensterTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ui::MainWindow& w() { return *fenster_; }
+    TTipprunde& r() { return fenster_->runde(); }
+    Aufzeichner& m() { return *meldungen_; }
+
+    template <typename T>
+    T* finde(const char* name) {
+        T* x = fenster_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(x, nullptr) << name;
+        return x;
+    }
+    // Clicks a button of the window by its object name.
+    void klick(const char* name);
+    // Types into a line edit (replacing its text) and leaves it.
+    void tippe(const char* name, const QString& text);
+    void zur_seite(int seite);
+
+    std::unique_ptr<ui::MainWindow> fenster_;
+    Aufzeichner* meldungen_ = nullptr;
+};
+
+}  // namespace kw::test
