@@ -7,7 +7,6 @@
 #include "model/text.h"
 #include "net/internet_settings.h"
 #include "net/product_service.h"
-#include "net/temp_file.h"
 
 namespace kw::net {
 
@@ -41,15 +40,16 @@ std::string MeldungKeineNeuereVersion() {
     return W("Es gibt zur Zeit keine neuere Version von Kugelwerk BL!");
 }
 
-ErgebnisUpdate::~ErgebnisUpdate() {
-    LoescheDatei(HeruntergeladeneDatei);
-    LoescheDatei(ziel_);
-    for (const auto& datei : verwaist_) LoescheDatei(datei);
-}
+ErgebnisUpdate::ErgebnisUpdate() = default;
+ErgebnisUpdate::~ErgebnisUpdate() = default;
 
 void ErgebnisUpdate::VergissDatei() {
-    LoescheDatei(HeruntergeladeneDatei);
-    HeruntergeladeneDatei.clear();
+    heruntergeladen_.reset();
+    heruntergeladen_pfad_.clear();
+}
+
+void ErgebnisUpdate::entferne_verwaist(const std::string& pfad) {
+    std::erase_if(verwaist_, [&](const auto& datei) { return datei->path().string() == pfad; });
 }
 
 bool ErgebnisUpdate::BeimZeigen(const TEinstellungen& e) {
@@ -61,19 +61,18 @@ bool ErgebnisUpdate::BeimZeigen(const TEinstellungen& e) {
 
 void ErgebnisUpdate::verwerfe_lauf() {
     ++lauf_;
-    if (!ziel_.empty()) verwaist_.push_back(ziel_);
-    ziel_.clear();
+    if (ziel_) verwaist_.push_back(std::move(ziel_));
 }
 
 THTTPGet ErgebnisUpdate::BereiteDownloadVor(TEinstellungen& e, bool manipulationen_behalten) {
     verwerfe_lauf();
-    ziel_ = NeueTempDatei("~bundesliga");
+    ziel_ = std::make_unique<TempFile>(temp_folder(), "~bundesliga", false);
     url_ = e.UpdateURL;
     Fortschritt = 0;
 
     THTTPGet d;
     d.URL = e.UpdateURL;
-    d.FileName = ziel_;
+    d.FileName = ziel_->path().string();
     d.Proxy = e.ProxyIP;
     d.Port = e.Port;
     d.CAFile = CAFile;
@@ -86,14 +85,13 @@ THTTPGet ErgebnisUpdate::BereiteDownloadVor(TEinstellungen& e, bool manipulation
         if (lauf == lauf_)
             BeiFertig(datei, groesse);
         else
-            LoescheDatei(datei);
+            entferne_verwaist(datei);
     };
-    const std::string ziel = ziel_;
-    d.OnError = [this, lauf, ziel](const std::string& grund) {
+    d.OnError = [this, lauf, ziel = d.FileName](const std::string& grund) {
         if (lauf == lauf_)
             BeiFehler(grund);
         else
-            LoescheDatei(ziel);
+            entferne_verwaist(ziel);
     };
     e.ImportManipulationen = !manipulationen_behalten;
     return d;
@@ -117,9 +115,9 @@ void ErgebnisUpdate::BeiFortschritt(int64_t gesamt, int64_t gelesen) {
 }
 
 void ErgebnisUpdate::BeiFertig(const std::string& datei, int64_t groesse) {
-    if (HeruntergeladeneDatei != datei) LoescheDatei(HeruntergeladeneDatei);
-    HeruntergeladeneDatei = datei;
-    if (ziel_ == datei) ziel_.clear();
+    VergissDatei();
+    if (ziel_ && ziel_->path().string() == datei) heruntergeladen_ = std::move(ziel_);
+    heruntergeladen_pfad_ = datei;
     if (groesse < kMindestGroesse) ZuKurz = true;
     Ereignisprotokoll.push_back(ProtokollGroesse(groesse));
     if (Still)
@@ -131,8 +129,7 @@ void ErgebnisUpdate::BeiFertig(const std::string& datei, int64_t groesse) {
 void ErgebnisUpdate::BeiFehler(const std::string& grund) {
     Ereignisprotokoll.push_back(ProtokollFehler());
     if (!grund.empty()) Ereignisprotokoll.push_back(grund);
-    LoescheDatei(ziel_);
-    ziel_.clear();
+    ziel_.reset();
     if (Still) Still = false;
 }
 
@@ -162,12 +159,12 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, TEinstellungen& e,
                                            const Entschluessler& entschluessler,
                                            const ErgebnisLeser& leser) {
     UpdateErgebnis ergebnis;
-    if (!HeruntergeladeneDatei.empty()) {
-        std::string klartext;
+    if (!heruntergeladen_pfad_.empty()) {
         try {
-            klartext = NeueTempDatei("~tipper");
+            const TempFile klartext_datei(temp_folder(), "~tipper", false);
+            const std::string klartext = klartext_datei.path().string();
             std::vector<std::string> fehler;
-            const bool ok = entschluessele(entschluessler, HeruntergeladeneDatei, klartext, fehler);
+            const bool ok = entschluessele(entschluessler, heruntergeladen_pfad_, klartext, fehler);
             if (!ok)
                 ergebnis.meldungen.push_back(fehler.empty() ? MeldungPasswortFalsch()
                                                             : fehler.front());
@@ -181,7 +178,6 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, TEinstellungen& e,
         } catch (const std::exception& fehler) {
             ergebnis.meldungen.push_back(fehler.what());
         }
-        LoescheDatei(klartext);
         VergissDatei();
         e.KeepManipulation = !e.ImportManipulationen;
         ergebnis.einstellungen_schreiben = true;
@@ -213,14 +209,14 @@ std::string zeile_ohne_cr(std::istream& in) {
 
 std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluessler& entschluessler,
                                        Version eigene) {
-    if (update.HeruntergeladeneDatei.empty()) return {MeldungKeineVerbindung()};
+    if (update.HeruntergeladeneDatei().empty()) return {MeldungKeineVerbindung()};
     std::vector<std::string> meldungen;
-    std::string klartext;
     try {
-        klartext = NeueTempDatei("~tipper");
+        const TempFile klartext_datei(temp_folder(), "~tipper", false);
+        const std::string klartext = klartext_datei.path().string();
         std::vector<std::string> fehler;
         const bool ok =
-            entschluessele(entschluessler, update.HeruntergeladeneDatei, klartext, fehler);
+            entschluessele(entschluessler, update.HeruntergeladeneDatei(), klartext, fehler);
         if (!ok) meldungen.push_back(MeldungNichtKorrekt());
         if (update.ZuKurz) meldungen.push_back(MeldungNichtKorrekt());
         if (ok && !update.ZuKurz) {
@@ -239,7 +235,6 @@ std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluess
     } catch (const std::exception& fehler) {
         meldungen.push_back(fehler.what());
     }
-    LoescheDatei(klartext);
     update.VergissDatei();
     return meldungen;
 }

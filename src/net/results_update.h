@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "files/temp_file.h"
 #include "model/round.h"
 #include "model/version.h"
 #include "net/http_download.h"
@@ -55,7 +57,8 @@ struct UpdateErgebnis {
 class ErgebnisUpdate {
   public:
     // State between the dialog and the main window.
-    std::string HeruntergeladeneDatei;  // empty: nothing downloaded
+    // The downloaded results file; empty: nothing downloaded.
+    const std::string& HeruntergeladeneDatei() const { return heruntergeladen_pfad_; }
     bool ZuKurz = false;                // fewer than kMindestGroesse bytes arrived
     bool Still = false;                 // the version check waits for the download
     std::vector<std::string> Ereignisprotokoll;
@@ -63,7 +66,7 @@ class ErgebnisUpdate {
     // Certificates to trust besides the system's (a private server; tests).
     std::string CAFile;
 
-    ErgebnisUpdate() = default;
+    ErgebnisUpdate();
     ~ErgebnisUpdate();  // removes files it still holds
     ErgebnisUpdate(const ErgebnisUpdate&) = delete;
     ErgebnisUpdate& operator=(const ErgebnisUpdate&) = delete;
@@ -109,10 +112,14 @@ class ErgebnisUpdate {
   private:
     void verwerfe_lauf();
 
-    std::string ziel_;   // target of the running download
+    std::unique_ptr<TempFile> ziel_;  // target of the running download
+    std::unique_ptr<TempFile> heruntergeladen_;
+    std::string heruntergeladen_pfad_;
     std::string url_;    // address of the running download (".kexd" picks the legacy reader)
     unsigned lauf_ = 0;  // events of an earlier, stopped download are ignored
-    std::vector<std::string> verwaist_;  // targets of stopped downloads, removed at the end
+    // Targets of stopped downloads, removed when they report or at the end.
+    std::vector<std::unique_ptr<TempFile>> verwaist_;
+    void entferne_verwaist(const std::string& pfad);
 };
 
 // The version check after the update's download has ended: deciphers the

@@ -220,7 +220,7 @@ TEST_F(HttpUpdate, DialogFlowOverWorkerThread) {
         EXPECT_EQ(cp1252_to_utf8(u.Ereignisprotokoll.at(1)),
                   "Bundesliga-Ergebnisupdate abgeschlossen!");
         EXPECT_EQ(u.Fortschritt, 100);
-        const std::string datei = u.HeruntergeladeneDatei;
+        const std::string datei = u.HeruntergeladeneDatei();
         EXPECT_EQ(test::read_file(datei), inhalt_);
         EXPECT_EQ(fs::path(datei).filename().string().rfind("~bundesliga", 0), 0u);
 
@@ -254,7 +254,7 @@ TEST_F(HttpUpdate, StopDuringSlowDownloadMergesNothing) {
     EXPECT_FALSE(u.Starte(thread, e, false));
     u.BeiStop(&thread);
     thread.WarteUndArbeiteAb();
-    EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+    EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
     EXPECT_TRUE(u.Ereignisprotokoll.empty());
     const auto r = uebernimm(u, e);
     EXPECT_EQ(gelesen_, 0);
@@ -294,7 +294,7 @@ TEST_F(HttpUpdate, VersionCheckDownloadsQuietly) {
               "Programmversion kostenlos unter\rhttps://www.kugelwerk.example/download");
     EXPECT_EQ(u.Ereignisprotokoll.size(), 1u);  // the size line, no completion line
     EXPECT_FALSE(u.Still);
-    EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+    EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
 }
 
 }  // namespace

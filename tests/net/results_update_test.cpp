@@ -6,7 +6,6 @@
 
 #include "model/error.h"
 #include "model/text.h"
-#include "net/temp_file.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
 
@@ -71,7 +70,7 @@ TEST(ErgebnisUpdate, ShowingForgetsEarlierDownloadAndTakesCheckBox) {
     EXPECT_TRUE(u.BeimZeigen(e));
     EXPECT_TRUE(u.Ereignisprotokoll.empty());
     EXPECT_FALSE(u.ZuKurz);
-    EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+    EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
     EXPECT_FALSE(fs::exists(alt));
     e.KeepManipulation = false;
     EXPECT_FALSE(u.BeimZeigen(e));
@@ -101,7 +100,7 @@ TEST(ErgebnisUpdate, EventLogLines) {
         EXPECT_EQ(utf8(u.Ereignisprotokoll), f.protokoll);
         EXPECT_EQ(u.ZuKurz, f.zu_kurz);
         EXPECT_FALSE(u.Still);
-        EXPECT_EQ(u.HeruntergeladeneDatei, datei);
+        EXPECT_EQ(u.HeruntergeladeneDatei(), datei);
         EXPECT_EQ(u.Fortschritt, 33);
     }
 }
@@ -118,7 +117,7 @@ TEST(ErgebnisUpdate, FailedDownloadLogsErrorAndRemovesTarget) {
               (std::vector<std::string>{"Es ist ein Fehler aufgetreten!",
                                         "Keine Verbindung zum Server h."}));
     EXPECT_FALSE(fs::exists(get.FileName));
-    EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+    EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
     EXPECT_FALSE(u.Still);
 }
 
@@ -178,7 +177,7 @@ TEST(ErgebnisUpdate, MergeOutcomes) {
         if (f.gelesen) {
             EXPECT_FALSE(fs::exists(a.klartext_pfad));
         }
-        EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+        EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
     }
 }
 
@@ -253,7 +252,7 @@ TEST(ErgebnisUpdate, StopIgnoresLateEventsOfTheStoppedDownload) {
     u.BeiStop(nullptr);
     test::write_file(get.FileName, std::string(4000, 'x'));
     get.OnDoneFile(get.FileName, 4000);
-    EXPECT_TRUE(u.HeruntergeladeneDatei.empty());
+    EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
     EXPECT_TRUE(u.Ereignisprotokoll.empty());
     EXPECT_FALSE(fs::exists(get.FileName));
 
