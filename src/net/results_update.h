@@ -59,8 +59,8 @@ class ErgebnisUpdate {
     // State between the dialog and the main window.
     // The downloaded results file; empty: nothing downloaded.
     const std::string& HeruntergeladeneDatei() const { return heruntergeladen_pfad_; }
-    bool ZuKurz = false;                // fewer than kMindestGroesse bytes arrived
-    bool Still = false;                 // the version check waits for the download
+    bool ZuKurz = false;  // fewer than kMindestGroesse bytes arrived
+    bool Still = false;   // the version check waits for the download
     std::vector<std::string> Ereignisprotokoll;
     int Fortschritt = 0;  // percent, for the progress bar
     // Certificates to trust besides the system's (a private server; tests).

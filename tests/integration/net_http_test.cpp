@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "files/container.h"
 #include "model/text.h"
 #include "net/http_download.h"
+#include "net/kompressor_entschluessler.h"
 #include "net/results_update.h"
 #include "support/http_server.h"
 #include "support/random_bytes.h"
@@ -295,6 +297,53 @@ TEST_F(HttpUpdate, VersionCheckDownloadsQuietly) {
     EXPECT_EQ(u.Ereignisprotokoll.size(), 1u);  // the size line, no completion line
     EXPECT_FALSE(u.Still);
     EXPECT_TRUE(u.HeruntergeladeneDatei().empty());
+}
+
+// The version check end to end: files enciphered by the program's container,
+// fetched over HTTPS, deciphered by the program's Kompressor.
+TEST_F(HttpUpdate, VersionCheckWithProgramContainer) {
+    TKgwkCryptLib kompressor;
+    KonfiguriereKompressor(kompressor);
+    auto container = [&](const std::string& klartext) { return kompressor.EncryptData(klartext); };
+    // Lines that do not compress away, so every container passes the size check.
+    std::string fuellung;
+    for (unsigned char c : test::random_bytes(3000, 9))
+        fuellung += fuellung.size() % 62 == 60 ? '\n' : static_cast<char>('a' + c % 26);
+    const std::string neuer =
+        "Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue Programmversion "
+        "kostenlos unter\rhttps://www.kugelwerk.example/download";
+    const std::string keine = "Es gibt zur Zeit keine neuere Version von Kugelwerk BL!";
+    TKgwkCryptLib fremd;
+    KonfiguriereKompressor(fremd);
+    fremd.SetPassword("anderes");
+    struct Fall {
+        std::string name, inhalt;
+        std::vector<std::string> meldungen;
+    } faelle[] = {
+        {"gleich", container("[Kugelwerk-BL]\r\nVersion=4.5.10\r\n" + fuellung), {keine}},
+        {"release", container("[Kugelwerk-BL]\r\nVersion=4.5.11\r\n" + fuellung), {neuer}},
+        {"minor", container("[Kugelwerk-BL]\r\nVersion=4.6.0\r\n" + fuellung), {neuer}},
+        {"aelter", container("[Kugelwerk-BL]\r\nVersion=4.5.9\r\n" + fuellung), {keine}},
+        {"alt", container("[Kugelwerk]\r\nVersion=4.6.0\r\n" + fuellung), {"Lesefehler!"}},
+        {"fremd",
+         fremd.EncryptData("[Kugelwerk-BL]\r\nVersion=9.0.0\r\n" + fuellung),
+         {"Datei nicht korrekt empfangen!"}},
+        {"kein Container", fuellung, {"Datei nicht korrekt empfangen!"}},
+    };
+    for (const auto& f : faelle) test::write_file(web_ / (f.name + ".blexd"), f.inhalt);
+    test::HttpServer server(web_.path(), test::HttpServer::Art::Ordner, true);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GE(f.inhalt.size(), 600u);  // only the deciphering decides here
+        ErgebnisUpdate u;
+        u.CAFile = server.ca_file();
+        TEinstellungen e = einstellungen(server, f.name + ".blexd");
+        std::vector<std::string> meldungen;
+        for (const auto& m :
+             Versionspruefung(u, e, KompressorEntschluessler(kompressor), kProgrammVersion))
+            meldungen.push_back(cp1252_to_utf8(m));
+        EXPECT_EQ(meldungen, f.meldungen);
+    }
 }
 
 }  // namespace
