@@ -4,6 +4,7 @@
 #   make bench            benchmarks (optimised build)
 #   make test-asan        core tests under AddressSanitizer + UBSan
 #   make fuzz             libFuzzer targets (clang), FUZZ_SECONDS per target
+#   make demo             rebuild the bundled demo season data/demo.bltip
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
@@ -11,7 +12,7 @@ FILE       ?= data/demo.bltip
 FUZZ_SECONDS ?= 60
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run test bench test-asan fuzz clean format
+.PHONY: all deps configure build run test bench test-asan fuzz clean format demo
 
 all: build
 
@@ -59,6 +60,10 @@ fuzz: deps
 	    > build-fuzz/$$n.log 2>&1; rc=$$?; tail -3 build-fuzz/$$n.log; \
 	  [ $$rc -eq 0 ] || { echo "$$n failed, see build-fuzz/$$n.log"; exit 1; }; \
 	done
+
+demo: build
+	rm -f data/demo.bltip data/demo.bltip.bak
+	$(BUILD)/src/kugelwerkbl-cli demo data/demo.bltip
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -17,8 +17,13 @@ std::string cp1252_to_utf8(std::string_view cp1252);
 // of a malformed UTF-8 sequence, becomes `replacement`.
 std::string utf8_to_cp1252(std::string_view utf8, char replacement = '?');
 
+// Appends one Unicode code point as UTF-8.
+void append_utf8(std::string& out, char32_t c);
+
 // A German literal of the program (the sources are UTF-8) as the core's text.
-inline std::string W(std::string_view utf8_literal) { return utf8_to_cp1252(utf8_literal); }
+inline std::string W(std::string_view utf8_literal) {
+    return utf8_to_cp1252(utf8_literal);
+}
 
 // A short text of capacity n: longer input is cut to its first n characters.
 inline std::string cut(std::string_view text, std::size_t n) {

@@ -80,7 +80,8 @@ SpieltageSeite::SpieltageSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
     TeamListeFuerSpieltagGrid->setObjectName(QStringLiteral("TeamListeFuerSpieltagGrid"));
     TeamListeFuerSpieltagGrid->setWholeRowSelection(true);
     TeamListeFuerSpieltagGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TeamListeFuerSpieltagGrid->setFixedWidth(177 + 22);
+    TeamListeFuerSpieltagGrid->setFixedWidth(177 + 2 * TeamListeFuerSpieltagGrid->frameWidth());
+    TeamListeFuerSpieltagGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ll->addWidget(TeamListeFuerSpieltagGrid);
     rechts->addWidget(liste, 1);
     spalten->addLayout(rechts);
@@ -107,7 +108,7 @@ void SpieltageSeite::zeige() {
     SpielpaarungGrid->setGrid(kw::SpielpaarungGrid(r, w_.farben(), mindest_zeilen_));
     SpielpaarungGrid->setCursor(std::max(cursor.y(), 1),
                                 std::max(cursor.x(), static_cast<int>(SpalteHeim)));
-    SpielpaarungGrid->setMinimumWidth(SpielpaarungGrid->naturalWidth() + 20);
+    SpielpaarungGrid->setMinimumWidth(SpielpaarungGrid->naturalWidth() + 2);
     const int frei = TeamListeFuerSpieltagGrid->selectedRow();
     TeamListeFuerSpieltagGrid->setGrid(kw::FreieTeamsGrid(r, w_.farben()));
     if (TeamListeFuerSpieltagGrid->rows() > 0)

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "model/error.h"
 #include "model/navigation.h"
 #include "model/schedule.h"
 #include "model/special_rules_form.h"
@@ -32,6 +34,7 @@
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/rules_page.h"
+#include "ui/settings_store_qt.h"
 #include "ui/special_rules_dialog.h"
 #include "ui/tipper_page.h"
 #include "ui/title_picture.h"
@@ -69,18 +72,27 @@ QWidget* neue_senke(QWidget* eltern, const char* name) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     : QMainWindow(parent),
       runde_(std::make_unique<TTipprunde>()),
-      meldungen_(std::make_unique<QtMeldungen>(this)) {
+      meldungen_(std::make_unique<QtMeldungen>(this)),
+      store_(store ? std::move(store) : std::make_unique<QtSettingsStore>()) {
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true);
     Programmstart(*runde_);
     resize(793, 600);
 
+    einstellungen_.ProgrammOrdner = cp(QCoreApplication::applicationDirPath());
+    LiesEinstellungenBeimStart(*store_, einstellungen_);
+    farben_.TableColor = einstellungen_.TableColor;
+    farben_.TableRasterColor = einstellungen_.TableRasterColor;
+    farben_.TableFontColor = einstellungen_.TableFontColor;
+    farben_.UseRasterColor = einstellungen_.UseRasterColor;
+
     baue_seiten();
     baue_menue();
     baue_werkzeugleiste();
+    LetzteDateienMenue();
     titel_setzen();
 }
 
@@ -131,6 +143,19 @@ void MainWindow::baue_seiten() {
         inhalte[i] = r.inhalt;
     }
     for (int i = 0; i < 10; ++i) kompakt(seiten_->widget(i));
+    // Slim group frames that read well on the dark pages.
+    seiten_->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px;"
+        " margin-top: 7px; padding-top: 5px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 0px; padding: 0 2px; }"
+        "QLineEdit { padding: 0px 1px; }"
+        "QPushButton { padding: 2px 6px; }"));
+    // The tabs as flat buttons.
+    seiten_->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 5px; margin-right: 1px; border: 1px solid #a0a0a0;"
+        " background: #e4e4e4; }"
+        "QTabBar::tab:selected { background: #ffffff; border-bottom-color: #ffffff; }"
+        "QTabBar::tab:hover { background: #f2f2f2; }"));
     seiten_->setTabToolTip(SeiteLiga, QStringLiteral("Hier stellen Sie die Liga zusammen"));
     liga_ = new LigaSeite(*this, inhalte[SeiteLiga]);
     spieltage_ = new SpieltageSeite(*this, inhalte[SeiteSpieltage]);
@@ -256,6 +281,9 @@ void MainWindow::baue_werkzeugleiste() {
     leiste->setIconSize(QSize(24, 24));
     leiste->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     leiste->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin: 0px; }"));
+    QFont klein = leiste->font();
+    klein.setPixelSize(10);  // "Ergebnisse" fits the 53 pixels of a button
+    leiste->setFont(klein);
     struct Knopf {
         const char* text;
         const char* hinweis;
@@ -294,6 +322,7 @@ void MainWindow::baue_werkzeugleiste() {
         leiste->addAction(a);
         if (auto* b = qobject_cast<QToolButton*>(leiste->widgetForAction(a))) {
             b->setFixedSize(53, 45);
+            b->setFont(klein);
             b->setFocusPolicy(Qt::NoFocus);
         }
     }
@@ -309,16 +338,54 @@ void MainWindow::titel_setzen() {
 }
 
 void MainWindow::starten(const QStringList& argumente) {
-    if (!argumente.isEmpty()) {
-        if (!QFileInfo::exists(argumente.first()))
-            meldungen().information(QStringLiteral("Datei nicht gefunden!"));
-    }
+    if (!argumente.isEmpty()) DateiOeffnen(argumente.first());
     AktualisiereAlleAnsichten();
     if (QScreen* s = screen()) {
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
     senke_->setFocus();
+    // The page of the last exit, without the page-change handling.
+    const QSignalBlocker still(seiten_);
+    seiten_->setCurrentIndex(std::clamp(einstellungen_.ActivePage, 0, seiten_->count() - 1));
+}
+
+void MainWindow::LetzteDateienMenue() {
+    const QList<QAction*> eintraege = datei_->actions();
+    for (int i = 13; i < eintraege.size(); ++i) {
+        datei_->removeAction(eintraege[i]);
+        eintraege[i]->deleteLater();
+    }
+    QStringList dateien;
+    for (const std::string& d : einstellungen_.LastFiles)
+        if (!d.empty()) dateien << qs(d);
+    if (!dateien.isEmpty()) datei_->addSeparator();
+    for (const QString& d : dateien) {
+        auto* a = datei_->addAction(d);
+        connect(a, &QAction::triggered, this, [this, a] {
+            fokusSenke();
+            QString name = a->text();
+            name.remove(QChar('&'));
+            DateiOeffnen(name);
+            AktualisiereAlleAnsichten();
+        });
+    }
+    einstellungen_schreiben();
+}
+
+void MainWindow::einstellungen_schreiben() {
+    try {
+        SchreibeDateienUndAnsicht(*store_, einstellungen_);
+    } catch (const Fehler& f) {
+        meldungen().fehler(meldungstext(f.what()));
+    }
+}
+
+void MainWindow::DateiOeffnen(const QString& pfad) {
+    if (!QFileInfo::exists(pfad)) {
+        meldungen().information(QStringLiteral("Datei nicht gefunden!"));
+        return;
+    }
 }
 
 void MainWindow::fokusSenke() {
@@ -448,6 +515,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
             "sind.\nJetzt speichern?"));
     }
+    einstellungen_.ActivePage = seiten_->currentIndex();
+    einstellungen_schreiben();
     event->accept();
 }
 
@@ -456,17 +525,20 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls()) {
+    DateienFallengelassen(event->mimeData()->urls());
+    event->acceptProposedAction();
+}
+
+void MainWindow::DateienFallengelassen(const QList<QUrl>& urls) {
+    for (const QUrl& url : urls) {
         const QString pfad = url.toLocalFile();
         if (!pfad.contains(QStringLiteral(".kgwk")) && !pfad.contains(QStringLiteral(".bltip"))) {
             meldungen().information(QStringLiteral("Keine Kugelwerk-Datei!"));
             continue;
         }
-        if (!QFileInfo::exists(pfad))
-            meldungen().information(QStringLiteral("Datei nicht gefunden!"));
+        DateiOeffnen(pfad);
         AktualisiereAlleAnsichten();
     }
-    event->acceptProposedAction();
 }
 
 }  // namespace kw::ui

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "model/round.h"
+#include "settings/settings.h"
+#include "settings/store.h"
 #include "ui/message_boxes.h"
 #include "views/table_colors.h"
 
@@ -15,6 +17,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QUrl;
 class QToolButton;
 
 namespace kw::ui {
@@ -42,7 +45,8 @@ enum Seite : int {
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // Without a store the user's own settings store is used.
+    explicit MainWindow(std::unique_ptr<SettingsStore> store = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The steps of start-up after the window exists: the file named on the
@@ -56,6 +60,16 @@ class MainWindow : public QMainWindow {
     Meldungen& meldungen() { return *meldungen_; }
     void setMeldungen(std::unique_ptr<Meldungen> m) { meldungen_ = std::move(m); }
     const Tabellenfarben& farben() const { return farben_; }
+    TEinstellungen& einstellungen() { return einstellungen_; }
+
+    // The recent-files entries after the 13 fixed items of "&Datei"; writes
+    // the recent files and view options to the store.
+    void LetzteDateienMenue();
+    // Opening a game file by name (recent files, dropped files, the command
+    // line): "Datei nicht gefunden!" for a missing file.
+    void DateiOeffnen(const QString& pfad);
+    // Files dropped onto the window, opened one after the other.
+    void DateienFallengelassen(const QList<QUrl>& urls);
 
     // The refresh operations the pages call.
     void AktualisiereAlleAnsichten();
@@ -106,9 +120,12 @@ class MainWindow : public QMainWindow {
                     const QKeySequence& kurz = {});
     void seitenwechsel(int index);
     void titel_setzen();
+    void einstellungen_schreiben();
 
     std::unique_ptr<TTipprunde> runde_;
     std::unique_ptr<Meldungen> meldungen_;
+    std::unique_ptr<SettingsStore> store_;
+    TEinstellungen einstellungen_;
     Tabellenfarben farben_;
     QTabWidget* seiten_ = nullptr;
     QWidget* senke_ = nullptr;

@@ -17,8 +17,8 @@ Seitenrahmen neue_seite(QColor farbe, const QString& hilfe_html) {
     r.seite->setPalette(pal);
 
     auto* zeile = new QHBoxLayout(r.seite);
-    zeile->setContentsMargins(4, 4, 4, 4);
-    zeile->setSpacing(6);
+    zeile->setContentsMargins(3, 3, 3, 3);
+    zeile->setSpacing(5);
     r.inhalt = new QWidget(r.seite);
     zeile->addWidget(r.inhalt, 1);
     if (!hilfe_html.isEmpty()) {
@@ -27,7 +27,7 @@ Seitenrahmen neue_seite(QColor farbe, const QString& hilfe_html) {
         r.hilfe->setHtml(hilfe_html);
         r.hilfe->setOpenLinks(false);
         r.hilfe->setFocusPolicy(Qt::NoFocus);
-        r.hilfe->setFixedWidth(150);
+        r.hilfe->setFixedWidth(135);
         QPalette hp = r.hilfe->palette();
         hp.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xE1));  // the system's info colour
         hp.setColor(QPalette::Text, Qt::black);
@@ -40,8 +40,8 @@ Seitenrahmen neue_seite(QColor farbe, const QString& hilfe_html) {
 void kompakt(QWidget* seite) {
     for (QGroupBox* g : seite->findChildren<QGroupBox*>()) {
         if (QLayout* l = g->layout()) {
-            l->setContentsMargins(6, 4, 6, 4);
-            l->setSpacing(4);
+            l->setContentsMargins(4, 2, 4, 3);
+            l->setSpacing(3);
         }
     }
 }

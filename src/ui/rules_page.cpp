@@ -192,33 +192,33 @@ RegelnSeite::RegelnSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
 
     auto* bonus = gruppe(QStringLiteral("Bonus/Malus für Platzierung"));
     auto* bg = new QGridLayout(bonus);
-    bg->addWidget(new QLabel(QStringLiteral("Verteilung jeden Spieltag")), 0, 0);
-    auto* alle = new QHBoxLayout;
-    alle->addWidget(new QLabel(QStringLiteral("Verteilung alle")));
+    auto* jeden = new QLabel(QStringLiteral("Verteilung jeden Spieltag"));
+    jeden->setWordWrap(true);
+    bg->addWidget(jeden, 0, 0, Qt::AlignBottom);
+    auto* alle = new QGridLayout;
+    alle->addWidget(new QLabel(QStringLiteral("Verteilung alle")), 0, 0);
     IntervallEdit = feld("IntervallEdit", 32);
-    alle->addWidget(IntervallEdit);
-    alle->addWidget(new QLabel(QStringLiteral("Spieltage")));
-    alle->addStretch(1);
+    alle->addWidget(IntervallEdit, 0, 1);
+    alle->addWidget(new QLabel(QStringLiteral("Spieltage")), 1, 0);
+    alle->setColumnStretch(2, 1);
     bg->addLayout(alle, 0, 1);
     BonusGrid1 = new GridView;
     BonusGrid1->setObjectName(QStringLiteral("BonusGrid1"));
     BonusGrid2 = new GridView;
     BonusGrid2->setObjectName(QStringLiteral("BonusGrid2"));
     for (GridView* g : {BonusGrid1, BonusGrid2}) {
-        g->setFixedWidth(30 + 91 + 18);
+        // No scroll bars: the cursor keys and the wheel scroll the placements.
+        g->setFixedWidth(30 + 91 + 2 * g->frameWidth());
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         g->setMinimumHeight(4 * GridView::kZeilenhoehe);
     }
     bg->addWidget(BonusGrid1, 1, 0);
     bg->addWidget(BonusGrid2, 1, 1);
-    auto* betraege = new QHBoxLayout;
-    betraege->addWidget(new QLabel(QStringLiteral("Beträge in")));
-    betraege->addWidget(waehrung_label());
-    betraege->addStretch(1);
-    bg->addLayout(betraege, 2, 0, 1, 2);
     auto* geteilt =
         new QLabel(QStringLiteral("Bei mehreren Gleichplatzierten wird entsprechend geteilt."));
     geteilt->setWordWrap(true);
-    bg->addWidget(geteilt, 3, 0, 1, 2);
+    bg->addWidget(geteilt, 2, 0, 1, 2);
     bg->setRowStretch(1, 1);
     kl->addWidget(bonus, 1);
     spalten->addWidget(konto, 1);

@@ -6,9 +6,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "model/schedule.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
-#include "model/schedule.h"
 #include "window_fixture.h"
 
 namespace kw::test {
@@ -18,13 +18,22 @@ class Bildschirmfotos : public FensterTest {};
 
 TEST_F(Bildschirmfotos, EveryPageAtTheInitialSize) {
     RundeBauer b;
-    b.team("Fortuna Südstadt", "FSÜ").team("Alemannia Nordhafen", "ANH").team("Union Talbach", "UTB")
-        .team("Eintracht Weidenau", "EWE").team("Viktoria Lindenberg", "VLB").team("SC Mühlbach", "SCM")
-        .spieltag(1, "Fortuna Südstadt-Alemannia Nordhafen 2:1, Union Talbach-Eintracht Weidenau 0:0, "
-                     "Viktoria Lindenberg-SC Mühlbach")
-        .termin(1, 1, "16.08.24", "20:30").termin(1, 2, "17.08.24", "15:30")
+    b.team("Fortuna Südstadt", "FSÜ")
+        .team("Alemannia Nordhafen", "ANH")
+        .team("Union Talbach", "UTB")
+        .team("Eintracht Weidenau", "EWE")
+        .team("Viktoria Lindenberg", "VLB")
+        .team("SC Mühlbach", "SCM")
+        .spieltag(1,
+                  "Fortuna Südstadt-Alemannia Nordhafen 2:1, Union Talbach-Eintracht Weidenau 0:0, "
+                  "Viktoria Lindenberg-SC Mühlbach")
+        .termin(1, 1, "16.08.24", "20:30")
+        .termin(1, 2, "17.08.24", "15:30")
         .termin(1, 3, "17.08.24", "15:30")
-        .tipper("Hans").tipper("Grete").tipper("Jürgen").bereich(1, 1);
+        .tipper("Hans")
+        .tipper("Grete")
+        .tipper("Jürgen")
+        .bereich(1, 1);
     r() = std::move(*b.release());
     r().Rundenname = "Stammtisch Goldener Anker";
     r().Regeln.TippExaktPunkte = {3, 3, 3};
@@ -38,8 +47,8 @@ TEST_F(Bildschirmfotos, EveryPageAtTheInitialSize) {
 
     TempDir tmp;
     const QByteArray ziel = qgetenv("KW_SCREENSHOT_DIR");
-    const QString ordner = ziel.isEmpty() ? QString::fromStdString(tmp.path().string())
-                                          : QString::fromLocal8Bit(ziel);
+    const QString ordner =
+        ziel.isEmpty() ? QString::fromStdString(tmp.path().string()) : QString::fromLocal8Bit(ziel);
     QDir().mkpath(ordner);
     for (int i = 0; i < w().seiten()->count(); ++i) {
         w().seiten()->setCurrentIndex(i);

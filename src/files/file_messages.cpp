@@ -1,0 +1,82 @@
+#include "files/file_messages.h"
+
+#include <filesystem>
+
+#include "files/file_io.h"
+#include "model/text.h"
+
+namespace kw {
+
+const char* const kReparaturAdresse = "reparatur@kugelwerk.example";
+const char* const kDownloadSeite = "https://www.kugelwerk.example/download";
+
+const char* const kFilterOeffnen =
+    "Kugelwerk BL-Datei|*.bltip|Backup-Dateien|*.bltip.bak|Kugelwerk 2002-Datei|*.kgwk|"
+    "Alle Dateien|*.*";
+const char* const kFilterSpeichern =
+    "Kugelwerk BL-Datei|*.bltip|Kugelwerk 2002-Datei|*.kgwk|Alle Dateien|*.*";
+const char* const kFilterAustausch =
+    "Kugelwerk BL-Export-Datei|*.blexd|Kugelwerk 2002-Export-Datei|*.kexd|Alle Dateien|*.*";
+
+std::string meldung_austauschdatei_beschaedigt() {
+    return W("Datei beschädigt! Senden Sie die Datei für eine mögliche Reparatur an ") +
+           kReparaturAdresse;
+}
+
+std::string meldung_datei_beschaedigt(const std::string& pfad) {
+    return meldung_austauschdatei_beschaedigt() + "\roder versuchen Sie die Sicherheitskopie \r\"" +
+           path_text(pfad) + ".bak\"\reinzulesen.";
+}
+
+std::string meldung_datei_nicht_gefunden() {
+    return "Datei nicht gefunden!";
+}
+std::string meldung_keine_kugelwerk_datei() {
+    return "Keine Kugelwerk-Datei!";
+}
+std::string meldung_keine_kugelwerk_bl_datei() {
+    return "Keine Kugelwerk BL-Datei!";
+}
+
+std::string meldung_moeglicher_speicherfehler() {
+    return W(
+        "Möglicher Speicherfehler! Speichern Sie die Datei besser nochmal unter einem "
+        "anderen Namen!");
+}
+
+std::string meldung_speicherfehler(int64_t groesse) {
+    return W("Dateigröße:") + std::to_string(groesse) +
+           " Bytes => Speicherfehler! Speichern Sie die Datei besser nochmal unter einem anderen "
+           "Namen!";
+}
+
+std::string meldung_neuere_version() {
+    return std::string(
+               "Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue "
+               "Programmversion kostenlos unter\r") +
+           kDownloadSeite;
+}
+
+std::string frage_ueberschreiben(const std::string& pfad) {
+    return "Soll die Datei \"" + path_text(std::filesystem::path(pfad).filename()) +
+           W("\" wirklich überschrieben werden?");
+}
+
+std::string frage_trotzdem_oeffnen() {
+    return W(
+        "Daten sind möglicherweise noch nicht gespeichert.\rMöchten Sie trotzdem eine neue "
+        "Datei öffnen?");
+}
+
+std::string frage_jetzt_speichern() {
+    return W(
+        "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
+        "sind.\rJetzt speichern?");
+}
+
+std::string frage_manipulation(int spieltag) {
+    return W("Manipulationsgefahr! Die importierten Daten ändern auch ältere Tipps am Spieltag ") +
+           std::to_string(spieltag) + "\r" + W("Möchten Sie trotzdem fortfahren?");
+}
+
+}  // namespace kw

@@ -1,0 +1,328 @@
+#include "files/game_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "files/container_calls.h"
+#include "files/exchange_file.h"
+#include "files/game_text.h"
+#include "files/safe_file.h"
+#include "model/text.h"
+#include "support/recording_dialogs.h"
+#include "support/sample_round.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace kw {
+namespace {
+
+using test::AufzeichnendeDialoge;
+using test::BeispielRunde;
+using test::read_file;
+using test::spieltext;
+using test::TempDir;
+using test::write_file;
+
+// One window's worth of file state, with the temporary folder redirected so
+// that every file the commands leave behind can be seen.
+class Workflow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* alt = std::getenv("TMPDIR");
+        if (alt) alter_tmp_ = alt;
+        setenv("TMPDIR", tmp_.path().c_str(), 1);
+        KonfiguriereKompressor(kompressor_);
+    }
+    void TearDown() override {
+        if (alter_tmp_.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", alter_tmp_.c_str(), 1);
+        EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
+        for (const auto& e : fs::directory_iterator(dir_.path()))
+            EXPECT_EQ(e.path().filename().string().find("~"), std::string::npos)
+                << e.path() << " left beside the target";
+    }
+
+    std::string pfad(const std::string& name) const { return (dir_ / name).string(); }
+
+    // The plain text inside a container file.
+    std::string klartext(const std::string& datei) {
+        const std::string aus = (tmp_ / "klar").string();
+        EXPECT_TRUE(Entschluessele(kompressor_, datei, aus));
+        std::string t = read_file(aus);
+        fs::remove(aus);
+        return t;
+    }
+
+    TempDir tmp_, dir_;
+    std::string alter_tmp_;
+    TKgwkCryptLib kompressor_;
+    TEinstellungen einstellungen_;
+    AufzeichnendeDialoge dlg_;
+    std::unique_ptr<TTipprunde> runde_ = BeispielRunde();
+    Spieldatei datei_{*runde_, kompressor_, einstellungen_, dlg_};
+};
+
+TEST_F(Workflow, SaveAsksForANameWritesTheContainerAndOpensAgain) {
+    dlg_.speichern_pfad = pfad("saison.bltip");
+    const std::string text = spieltext(*runde_);
+    const SpeicherErgebnis e = datei_.Speichern();
+    EXPECT_TRUE(e.gespeichert);
+    EXPECT_EQ(e.textgroesse, static_cast<int64_t>(text.size()));
+    EXPECT_TRUE(runde_->Gespeichert);
+    EXPECT_EQ(datei_.SpeichernName, pfad("saison.bltip"));
+    EXPECT_EQ(einstellungen_.LastFiles[0], pfad("saison.bltip"));
+    EXPECT_TRUE(dlg_.fragen.empty());
+    EXPECT_TRUE(dlg_.meldungen.empty());
+    EXPECT_FALSE(fs::exists(pfad("saison.bltip.bak")));
+    EXPECT_EQ(read_file(pfad("saison.bltip")).rfind("[Kugelwerk", 0), std::string::npos);
+    EXPECT_EQ(klartext(pfad("saison.bltip")), text);
+
+    TTipprunde anders;
+    Programmstart(anders);
+    TEinstellungen e2;
+    Spieldatei zweite(anders, kompressor_, e2, dlg_);
+    ASSERT_TRUE(zweite.Oeffnen(pfad("saison.bltip")));
+    EXPECT_EQ(spieltext(anders), text);
+    EXPECT_EQ(zweite.Titel(), "Kugelwerk BL - " + pfad("saison.bltip"));
+    EXPECT_EQ(zweite.SpeichernName, pfad("saison.bltip"));
+    EXPECT_TRUE(anders.Gespeichert);
+}
+
+TEST_F(Workflow, SafetyCopyOnlyOfFilesOverAThousandBytes) {
+    for (int groesse : {1000, 1001}) {
+        const std::string ziel = pfad("s" + std::to_string(groesse) + ".bltip");
+        const std::string alt(static_cast<std::size_t>(groesse), 'x');
+        write_file(ziel, alt);
+        datei_.SpeichernName = ziel;
+        ASSERT_TRUE(datei_.Speichern().gespeichert);
+        EXPECT_EQ(fs::exists(ziel + ".bak"), groesse > 1000) << groesse;
+        if (groesse > 1000) {
+            EXPECT_EQ(read_file(ziel + ".bak"), alt);
+        }
+    }
+    // A second save replaces the copy with the file saved before.
+    const std::string ziel = pfad("s1001.bltip");
+    const std::string vorher = read_file(ziel);
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    EXPECT_EQ(read_file(ziel + ".bak"), vorher);
+    EXPECT_TRUE(dlg_.fragen.empty());
+}
+
+TEST_F(Workflow, OverwriteQuestionNoWritesNothing) {
+    const std::string ziel = pfad("da.bltip");
+    write_file(ziel, "vorher");
+    dlg_.speichern_pfad = ziel;
+    dlg_.antworten = {false};
+    runde_->Gespeichert = false;
+    const SpeicherErgebnis e = datei_.Speichern();
+    EXPECT_FALSE(e.gespeichert);
+    EXPECT_EQ(dlg_.fragen, std::vector<std::string>{
+                               "Soll die Datei \"da.bltip\" wirklich überschrieben werden?"});
+    EXPECT_EQ(read_file(ziel), "vorher");
+    EXPECT_EQ(datei_.SpeichernName, "");
+    EXPECT_FALSE(runde_->Gespeichert);
+
+    dlg_.antworten = {true};
+    EXPECT_TRUE(datei_.Speichern().gespeichert);
+    EXPECT_NE(read_file(ziel), "vorher");
+}
+
+TEST_F(Workflow, LayoutByNameAndOlderFilesKeepNoName) {
+    dlg_.speichern_pfad = pfad("alt.kgwk");
+    ASSERT_TRUE(datei_.SpeichernUnter().gespeichert);
+    EXPECT_EQ(klartext(pfad("alt.kgwk")).rfind("[Kugelwerk]\r\n", 0), 0u);
+    EXPECT_EQ(datei_.Titel(), "Kugelwerk BL - " + pfad("alt.kgwk"));
+
+    // Opening it leaves no name: "Speichern" asks, and a ".bltip" name writes
+    // the current layout.
+    ASSERT_TRUE(datei_.Oeffnen(pfad("alt.kgwk")));
+    EXPECT_EQ(datei_.SpeichernName, "");
+    EXPECT_EQ(datei_.OeffnenName, "");
+    EXPECT_EQ(datei_.Titel(), "Kugelwerk BL");
+    dlg_.speichern_pfad = pfad("neu.bltip");
+    dlg_.speichern_dialoge = 0;
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    EXPECT_EQ(dlg_.speichern_dialoge, 1);
+    EXPECT_EQ(klartext(pfad("neu.bltip")).rfind("[Kugelwerk-BL]\r\n", 0), 0u);
+
+    // A safety copy reads as the current layout and is not overwritten either.
+    fs::copy_file(pfad("neu.bltip"), pfad("neu.bltip.bak"));
+    ASSERT_TRUE(datei_.Oeffnen(pfad("neu.bltip.bak")));
+    EXPECT_EQ(datei_.SpeichernName, "");
+    EXPECT_EQ(einstellungen_.LastFiles[0], pfad("neu.bltip.bak"));
+}
+
+TEST_F(Workflow, DamagedFileLeavesRoundNamesAndTitleAlone) {
+    dlg_.speichern_pfad = pfad("gut.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    datei_.Titelzusatz = " - " + pfad("gut.bltip");
+    const std::string text = spieltext(*runde_);
+
+    std::string kaputt = read_file(pfad("gut.bltip"));
+    kaputt.pop_back();
+    write_file(pfad("kaputt.bltip"), kaputt);
+    write_file(pfad("kein.bltip"), "Das ist keine Spieldatei, nur Text.");
+    for (const char* name : {"kaputt.bltip", "kein.bltip"}) {
+        dlg_.meldungen.clear();
+        EXPECT_FALSE(datei_.Oeffnen(pfad(name)));
+        ASSERT_EQ(dlg_.meldungen.size(), 1u);
+        EXPECT_EQ(dlg_.meldungen[0],
+                  "Datei beschädigt! Senden Sie die Datei für eine mögliche Reparatur an "
+                  "reparatur@kugelwerk.example\roder versuchen Sie die Sicherheitskopie \r\"" +
+                      pfad(name) + ".bak\"\reinzulesen.");
+        EXPECT_EQ(spieltext(*runde_), text);
+        EXPECT_EQ(datei_.SpeichernName, pfad("gut.bltip"));
+        EXPECT_EQ(datei_.Titel(), "Kugelwerk BL - " + pfad("gut.bltip"));
+    }
+}
+
+TEST_F(Workflow, DamagedTextInsideAGoodContainerNamesTheLine) {
+    std::string text = spieltext(*runde_);
+    text.replace(text.find("[Regeln]"), 8, "[Regel]");
+    const std::string klar = (tmp_ / "klar").string();
+    write_file(klar, text);
+    Verschluessele(kompressor_, klar, pfad("zeile.bltip"));
+    fs::remove(klar);
+    EXPECT_FALSE(datei_.Oeffnen(pfad("zeile.bltip")));
+    ASSERT_EQ(dlg_.meldungen.size(), 1u);
+    EXPECT_NE(dlg_.meldungen[0].find("einzulesen.\r\rDie Datei ist beschädigt (Zeile "),
+              std::string::npos);
+    EXPECT_EQ(runde_->anzahl_teams(), 4);
+}
+
+TEST_F(Workflow, FileEncipheredTwiceOpensThroughTheSecondDeciphering) {
+    const std::string klar = (tmp_ / "klar").string();
+    const std::string einmal = (tmp_ / "einmal").string();
+    write_file(klar, spieltext(*runde_));
+    Verschluessele(kompressor_, klar, einmal);
+    Verschluessele(kompressor_, einmal, pfad("zweimal.bltip"));
+    fs::remove(klar);
+    fs::remove(einmal);
+    TTipprunde r;
+    Spieldatei d(r, kompressor_, einstellungen_, dlg_);
+    ASSERT_TRUE(d.Oeffnen(pfad("zweimal.bltip")));
+    EXPECT_EQ(r.anzahl_tipper(), 3);
+    EXPECT_TRUE(dlg_.meldungen.empty());
+}
+
+TEST_F(Workflow, WaysOfOpening) {
+    dlg_.speichern_pfad = pfad("a.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    fs::copy_file(pfad("a.bltip"), pfad("b.bltip"));
+    write_file(pfad("notiz.txt"), "x");
+
+    int aufrufe = 0;
+    datei_.DateienAbgelegt(
+        {pfad("notiz.txt"), pfad("a.bltip"), pfad("fehlt.kgwk"), pfad("b.bltip")},
+        [&] { ++aufrufe; });
+    EXPECT_EQ(dlg_.meldungen,
+              (std::vector<std::string>{"Keine Kugelwerk-Datei!", "Datei nicht gefunden!"}));
+    EXPECT_EQ(aufrufe, 3);
+    EXPECT_EQ(datei_.OeffnenName, pfad("b.bltip"));
+    EXPECT_TRUE(dlg_.fragen.empty());
+    EXPECT_EQ(einstellungen_.LastFiles[0], pfad("b.bltip"));
+    EXPECT_EQ(einstellungen_.LastFiles[1], pfad("a.bltip"));
+
+    // The recent-files item names the path with accelerator marks.
+    EXPECT_EQ(PfadAusMenuetext("&1 /home/k&&u/a.bltip"), "1 /home/ku/a.bltip");
+    dlg_.meldungen.clear();
+    EXPECT_FALSE(datei_.OeffnenFallsVorhanden(pfad("weg.bltip")));
+    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Datei nicht gefunden!"});
+}
+
+TEST_F(Workflow, UnsavedChangesQuestions) {
+    dlg_.oeffnen_pfad = pfad("x.bltip");
+    runde_->Gespeichert = false;
+    dlg_.antworten = {false};
+    EXPECT_FALSE(datei_.OeffnenMitDialog());
+    EXPECT_EQ(dlg_.fragen, std::vector<std::string>{
+                               "Daten sind möglicherweise noch nicht gespeichert.\rMöchten Sie "
+                               "trotzdem eine neue Datei öffnen?"});
+    EXPECT_TRUE(dlg_.meldungen.empty());
+
+    dlg_.fragen.clear();
+    runde_->Gespeichert = true;
+    datei_.Schliessen();
+    EXPECT_TRUE(dlg_.fragen.empty());
+
+    runde_->Gespeichert = false;
+    dlg_.speichern_pfad = pfad("zu.bltip");
+    datei_.Schliessen();
+    EXPECT_EQ(dlg_.fragen, std::vector<std::string>{
+                               "Sie haben möglicherweise Änderungen an Daten vorgenommen, die "
+                               "noch nicht gesichert sind.\rJetzt speichern?"});
+    EXPECT_TRUE(fs::exists(pfad("zu.bltip")));
+    EXPECT_TRUE(runde_->Gespeichert);
+}
+
+TEST_F(Workflow, FailedSaveLeavesTheTargetAndNoTemporaryFiles) {
+    // A folder where the file should go: neither copy nor rename can work.
+    fs::create_directory(pfad("ordner.bltip"));
+    datei_.SpeichernName = pfad("ordner.bltip");
+    runde_->Gespeichert = false;
+    EXPECT_FALSE(datei_.Speichern().gespeichert);
+    EXPECT_FALSE(runde_->Gespeichert);
+    ASSERT_EQ(dlg_.meldungen.size(), 2u);
+    EXPECT_EQ(dlg_.meldungen[0], "Kann Datei " + pfad("ordner.bltip") + " nicht schreiben!");
+    EXPECT_EQ(dlg_.meldungen[1], "Kann Datei " + pfad("ordner.bltip") +
+                                     " nicht schreiben!\rDas ist ein Ordner, keine Datei.");
+    EXPECT_TRUE(fs::is_directory(pfad("ordner.bltip")));
+
+    // A folder that does not exist.
+    dlg_.meldungen.clear();
+    datei_.SpeichernName = pfad("fehlt/x.bltip");
+    EXPECT_FALSE(datei_.Speichern().gespeichert);
+    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Kann Datei " + pfad("fehlt/x.bltip") +
+                                                       " nicht schreiben!"});
+}
+
+TEST_F(Workflow, PathsWithUmlautsReadRightInTitleMessagesAndRecentFiles) {
+    fs::create_directory(dir_ / "Jürgen");
+    const std::string ziel = pfad("Jürgen/Saison.bltip");
+    dlg_.speichern_pfad = ziel;
+    ASSERT_TRUE(datei_.SpeichernUnter().gespeichert);
+    EXPECT_EQ(cp1252_to_utf8(datei_.Titel()), "Kugelwerk BL - " + ziel);
+    EXPECT_EQ(cp1252_to_utf8(einstellungen_.LastFiles[0]), ziel);
+    write_file(pfad("Jürgen/Müll.bltip"), "x");
+    EXPECT_FALSE(datei_.Oeffnen(pfad("Jürgen/Müll.bltip")));
+    ASSERT_EQ(dlg_.meldungen.size(), 1u);
+    EXPECT_NE(dlg_.meldungen[0].find("\"" + pfad("Jürgen/Müll.bltip") + ".bak\""),
+              std::string::npos);
+    dlg_.antworten = {false};
+    datei_.SpeichernName.clear();
+    datei_.Speichern();
+    EXPECT_EQ(dlg_.fragen.back(), "Soll die Datei \"Saison.bltip\" wirklich überschrieben werden?");
+}
+
+TEST_F(Workflow, ExchangeFilesThroughTheContainer) {
+    ASSERT_TRUE(ExportiereAustauschdatei(*runde_, kompressor_, pfad("hans.blexd"), 1, false, dlg_));
+    ASSERT_TRUE(ExportiereAustauschdatei(*runde_, kompressor_, pfad("erg.kexd"), 0, true, dlg_));
+    EXPECT_EQ(klartext(pfad("erg.kexd")).rfind("[Kugelwerk]\r\n", 0), 0u);
+
+    TTipprunde ziel;
+    Programmstart(ziel);
+    ASSERT_TRUE(
+        ImportiereAustauschdatei(ziel, kompressor_, datei_, pfad("hans.blexd"), true, dlg_));
+    ASSERT_EQ(ziel.anzahl_tipper(), 1);
+    EXPECT_EQ(ziel.tipper(0).Name, runde_->tipper(0).Name);
+    EXPECT_EQ(ziel.tipper(0).Tipps[1].size(), 2u);
+
+    // A file that does not decipher: the message, and the next save asks for a name.
+    datei_.SpeichernName = pfad("irgendwas.bltip");
+    write_file(pfad("kaputt.blexd"), "kein Container");
+    EXPECT_FALSE(
+        ImportiereAustauschdatei(ziel, kompressor_, datei_, pfad("kaputt.blexd"), true, dlg_));
+    EXPECT_EQ(dlg_.meldungen,
+              std::vector<std::string>{"Datei beschädigt! Senden Sie die Datei für eine mögliche "
+                                       "Reparatur an reparatur@kugelwerk.example"});
+    EXPECT_EQ(datei_.SpeichernName, "");
+    EXPECT_EQ(ziel.anzahl_tipper(), 1);
+}
+
+}  // namespace
+}  // namespace kw
