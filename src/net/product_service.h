@@ -1,13 +1,11 @@
 // What the program relies on from our web service on www.kugelwerk.example:
 // the published results file (its address is the default of "UpdateURL" in
-// settings/settings.h), the hosted form and sign-up scripts, and the pages
-// that messages and generated pages link to.
+// settings/settings.h), the download page of the newer-version message
+// (files/file_messages.h), the hosted form and sign-up scripts, and the web
+// site that generated pages link to.
 #pragma once
 
 namespace kw::net {
-
-// The download page named in the newer-version message.
-inline constexpr const char* kDownloadSeite = "https://www.kugelwerk.example/download";
 
 // The product's web site (logo link, page heads, notes of mail forms).
 inline constexpr const char* kWebseite = "https://www.kugelwerk.example/";

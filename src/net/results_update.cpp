@@ -1,12 +1,14 @@
 #include "net/results_update.h"
 
 #include <cmath>
-#include <fstream>
 
+#include "files/file_messages.h"
+#include "files/line_reader.h"
+#include "files/safe_file.h"
+#include "files/text_blocks.h"
 #include "model/error.h"
 #include "model/text.h"
 #include "net/internet_settings.h"
-#include "net/product_service.h"
 
 namespace kw::net {
 
@@ -30,11 +32,6 @@ std::string MeldungKeineVerbindung() {
 }
 std::string MeldungLesefehler() {
     return W("Lesefehler!");
-}
-std::string MeldungNeuereVersion() {
-    return W("Es gibt eine neuere Version von Kugelwerk BL.\rSie erhalten die neue "
-             "Programmversion kostenlos unter\r") +
-           kDownloadSeite;
 }
 std::string MeldungKeineNeuereVersion() {
     return W("Es gibt zur Zeit keine neuere Version von Kugelwerk BL!");
@@ -186,23 +183,22 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, TEinstellungen& e,
     return ergebnis;
 }
 
-int64_t VersionsnummerAusText(const std::string& text) {
-    const auto p1 = text.find('.');
-    const auto p2 = p1 == std::string::npos ? std::string::npos : text.find('.', p1 + 1);
-    const int64_t major = praefix_zahl(text.substr(0, p1));
-    const int64_t minor =
-        p1 == std::string::npos ? 0 : praefix_zahl(text.substr(p1 + 1, p2 - p1 - 1));
-    const int64_t release = p2 == std::string::npos ? 0 : praefix_zahl(text.substr(p2 + 1));
-    return major * 65536 + minor * 256 + release;
-}
-
 namespace {
 
-std::string zeile_ohne_cr(std::istream& in) {
-    std::string zeile;
-    std::getline(in, zeile);
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    return zeile;
+int64_t nummer(Version v) {
+    return int64_t{v.major} * 65536 + int64_t{v.minor} * 256 + int64_t{v.release};
+}
+
+// Only the first two lines count: the section line and the writer's version.
+std::string versionsmeldung(const std::string& text, Version eigene) {
+    try {
+        Zeilenleser leser(text);
+        if (leser.zeile() != kopfzeile(Layout::Aktuell)) return MeldungLesefehler();
+        return nummer(leser.version("Version")) > nummer(eigene) ? meldung_neuere_version()
+                                                                 : MeldungKeineNeuereVersion();
+    } catch (const Fehler&) {
+        return MeldungLesefehler();
+    }
 }
 
 }  // namespace
@@ -219,19 +215,7 @@ std::vector<std::string> PruefeVersion(ErgebnisUpdate& update, const Entschluess
             entschluessele(entschluessler, update.HeruntergeladeneDatei(), klartext, fehler);
         if (!ok) meldungen.push_back(MeldungNichtKorrekt());
         if (update.ZuKurz) meldungen.push_back(MeldungNichtKorrekt());
-        if (ok && !update.ZuKurz) {
-            std::ifstream in(klartext, std::ios::binary);
-            if (zeile_ohne_cr(in) != "[Kugelwerk-BL]") {
-                meldungen.push_back(MeldungLesefehler());
-            } else {
-                const std::string zeile = zeile_ohne_cr(in);
-                const auto gleich = zeile.find('=');
-                const int64_t v = VersionsnummerAusText(
-                    gleich == std::string::npos ? zeile : zeile.substr(gleich + 1));
-                meldungen.push_back(v > Versionsnummer(eigene) ? MeldungNeuereVersion()
-                                                               : MeldungKeineNeuereVersion());
-            }
-        }
+        if (ok && !update.ZuKurz) meldungen.push_back(versionsmeldung(LeseDatei(klartext), eigene));
     } catch (const std::exception& fehler) {
         meldungen.push_back(fehler.what());
     }

@@ -135,8 +135,4 @@ std::vector<std::string> Versionspruefung(ErgebnisUpdate& update, TEinstellungen
                                           Version eigene = kProgrammVersion,
                                           const std::atomic<bool>* abbruch = nullptr);
 
-// Versionsnummer of a "Version=" value "major.minor.release", each part read
-// by the prefix rule (64 bits: a hostile file may name absurd parts).
-int64_t VersionsnummerAusText(const std::string& text);
-
 }  // namespace kw::net

@@ -8,7 +8,7 @@
 #include "files/container.h"
 #include "model/text.h"
 #include "net/http_download.h"
-#include "net/kompressor_entschluessler.h"
+#include "net/update_wiring.h"
 #include "net/results_update.h"
 #include "support/http_server.h"
 #include "support/random_bytes.h"

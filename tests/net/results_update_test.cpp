@@ -263,23 +263,6 @@ TEST(ErgebnisUpdate, StopIgnoresLateEventsOfTheStoppedDownload) {
     EXPECT_FALSE(fs::exists(zweiter.FileName));
 }
 
-TEST(Versionsnummer, FromVersionText) {
-    struct Fall {
-        const char* text;
-        int64_t wert;
-    } faelle[] = {
-        {"4.5.10", 4 * 65536 + 5 * 256 + 10},
-        {"3.0.18", 3 * 65536 + 18},
-        {"4", 4 * 65536},
-        {"4.6", 4 * 65536 + 6 * 256},
-        {"", 0},
-        {"x.y.z", 0},
-        {"4.5.10.1", 4 * 65536 + 5 * 256 + 10},
-        {"99999.0.0", 99999LL * 65536},
-    };
-    for (const auto& f : faelle) EXPECT_EQ(VersionsnummerAusText(f.text), f.wert) << f.text;
-}
-
 // The version check reads the first two lines of the deciphered file.
 TEST(Versionspruefung, ComparesWriterVersionWithOwn) {
     const std::string neuer =
