@@ -168,9 +168,9 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, TEinstellungen& e,
             if (ZuKurz) ergebnis.meldungen.push_back(MeldungNichtKorrekt());
             if (ok && !ZuKurz) {
                 const bool legacy = url_.find(".kexd") != std::string::npos;
-                ergebnis.gelesen = true;
-                for (auto& m : leser(runde, klartext, legacy, e.ImportManipulationen))
-                    ergebnis.meldungen.push_back(std::move(m));
+                auto befund = leser(runde, klartext, legacy, e.ImportManipulationen);
+                ergebnis.uebernommen = befund.uebernommen;
+                for (auto& m : befund.meldungen) ergebnis.meldungen.push_back(std::move(m));
             }
         } catch (const std::exception& fehler) {
             ergebnis.meldungen.push_back(fehler.what());
@@ -185,17 +185,14 @@ UpdateErgebnis ErgebnisUpdate::Uebernehmen(TTipprunde& runde, TEinstellungen& e,
 
 namespace {
 
-int64_t nummer(Version v) {
-    return int64_t{v.major} * 65536 + int64_t{v.minor} * 256 + int64_t{v.release};
-}
-
 // Only the first two lines count: the section line and the writer's version.
 std::string versionsmeldung(const std::string& text, Version eigene) {
     try {
         Zeilenleser leser(text);
         if (leser.zeile() != kopfzeile(Layout::Aktuell)) return MeldungLesefehler();
-        return nummer(leser.version("Version")) > nummer(eigene) ? meldung_neuere_version()
-                                                                 : MeldungKeineNeuereVersion();
+        return versionsnummer_breit(leser.version("Version")) > versionsnummer_breit(eigene)
+                   ? meldung_neuere_version()
+                   : MeldungKeineNeuereVersion();
     } catch (const Fehler&) {
         return MeldungLesefehler();
     }

@@ -24,13 +24,18 @@ namespace kw::net {
 // false when the header check fails. File-system errors are thrown.
 using Entschluessler = std::function<bool(const std::string& ein, const std::string& aus)>;
 
+// What the exchange reader did with the downloaded results.
+struct LeseBefund {
+    bool uebernommen = false;            // the round took the file's data
+    std::vector<std::string> meldungen;  // to show, in order
+};
+
 // Reads a deciphered exchange text in results mode into the round (legacy
 // layout when `legacy`), taking the validity manipulations over only when
-// `import_manipulationen`. Returns the messages to show, in order (a wrong
-// section line, the newer-version hint); the round is unchanged when the text
-// is no exchange file.
-using ErgebnisLeser = std::function<std::vector<std::string>(
-    TTipprunde& runde, const std::string& pfad, bool legacy, bool import_manipulationen)>;
+// `import_manipulationen`; a damaged text throws Fehler and leaves the round
+// unchanged.
+using ErgebnisLeser = std::function<LeseBefund(TTipprunde& runde, const std::string& pfad,
+                                               bool legacy, bool import_manipulationen)>;
 
 // Texts of the update (Windows-1252).
 std::string MeldungPasswortFalsch();   // "Datei schreibgeschützt oder das Passwort ist falsch!"
@@ -49,7 +54,7 @@ inline constexpr int64_t kMindestGroesse = 600;
 // What the main window does after Uebernehmen.
 struct UpdateErgebnis {
     std::vector<std::string> meldungen;  // message boxes, in order
-    bool gelesen = false;                // the exchange reader ran (the round may have changed)
+    bool uebernommen = false;            // the round took the downloaded results
     bool einstellungen_schreiben =
         false;  // "KeepManipulation" changed hands: write internet options
 };

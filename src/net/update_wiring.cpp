@@ -44,9 +44,10 @@ ErgebnisLeser AustauschLeser(Dialoge& fragen) {
         // A tipper file at the results address would add or change a
         // participant's tips behind the organiser's back.
         const auto daten = ZerlegeAustauschtext(text, layout);
-        if (daten && daten->id >= 0) return std::vector{MeldungKeineErgebnisse()};
-        LeseAustauschtext(text, layout, runde, import_manipulationen, sammler);
-        return std::move(sammler.meldungen);
+        if (daten && daten->id >= 0) return LeseBefund{false, {MeldungKeineErgebnisse()}};
+        const bool uebernommen =
+            LeseAustauschtext(text, layout, runde, import_manipulationen, sammler);
+        return LeseBefund{uebernommen, std::move(sammler.meldungen)};
     };
 }
 

@@ -8,8 +8,8 @@
 #include "files/container.h"
 #include "model/text.h"
 #include "net/http_download.h"
-#include "net/update_wiring.h"
 #include "net/results_update.h"
+#include "net/update_wiring.h"
 #include "support/http_server.h"
 #include "support/random_bytes.h"
 #include "support/round_builder.h"
@@ -197,7 +197,7 @@ class HttpUpdate : public HttpDownload {
         return u.Uebernehmen(b.runde(), e, kopierer(),
                              [this](TTipprunde&, const std::string&, bool, bool) {
                                  ++gelesen_;
-                                 return std::vector<std::string>{};
+                                 return LeseBefund{true, {}};
                              });
     }
     static Entschluessler kopierer() {
@@ -231,7 +231,7 @@ TEST_F(HttpUpdate, DialogFlowOverWorkerThread) {
         const auto r = u.Uebernehmen(b.runde(), e, kopierer(),
                                      [&](TTipprunde&, const std::string& pfad, bool, bool) {
                                          gelesen = test::read_file(pfad);
-                                         return std::vector<std::string>{};
+                                         return LeseBefund{true, {}};
                                      });
         EXPECT_TRUE(r.meldungen.empty());
         EXPECT_EQ(gelesen, inhalt_);

@@ -132,7 +132,7 @@ TEST_F(ResultsUpdate, MergesResultsFieldByFieldOverHttpAndHttps) {
         const auto a = aktualisiere(*runde, e, server.ca_file());
         EXPECT_EQ(a.protokoll.at(1), "Bundesliga-Ergebnisupdate abgeschlossen!");
         EXPECT_TRUE(a.meldungen.empty());
-        EXPECT_TRUE(a.ergebnis.gelesen);
+        EXPECT_TRUE(a.ergebnis.uebernommen);
         erwarte_teams_gleich(*runde, *quelle, true, true);
         EXPECT_EQ(runde->team(2).MGegenPunkte[1], -3);
         EXPECT_EQ(runde->team(0).MGegenPunkte[2], 0);  // the organiser's own was replaced
@@ -260,6 +260,7 @@ TEST_F(ResultsUpdate, FilesThatAreNotMergedLeaveRoundUnchanged) {
         e.UpdateURL = server.url(f.datei);
         const auto a = aktualisiere(*runde, e);
         EXPECT_EQ(a.meldungen, f.meldungen);
+        EXPECT_FALSE(a.ergebnis.uebernommen);
         erwarte_teams_gleich(*runde, *vorher, true, true);
         EXPECT_TRUE(runde->Tipper.empty());
     }

@@ -47,7 +47,7 @@ struct Attrappen {
             import_manipulationen = imp;
             klartext_pfad = pfad;
             EXPECT_TRUE(fs::exists(pfad));
-            return leser_meldungen;
+            return LeseBefund{true, leser_meldungen};
         };
     }
 };
@@ -169,7 +169,7 @@ TEST(ErgebnisUpdate, MergeOutcomes) {
         test::RundeBauer b;
         const auto r = u.Uebernehmen(b.runde(), e, a.entschluessler(), a.leser());
         EXPECT_EQ(utf8(r.meldungen), f.meldungen);
-        EXPECT_EQ(r.gelesen, f.gelesen);
+        EXPECT_EQ(r.uebernommen, f.gelesen);
         EXPECT_EQ(a.gelesen, f.gelesen ? 1 : 0);
         EXPECT_TRUE(r.einstellungen_schreiben);
         // Neither the download nor the deciphered text stays behind.
@@ -233,7 +233,7 @@ TEST(ErgebnisUpdate, ReaderFailureBecomesMessageAndFilesGo) {
             fs::copy_file(ein, aus, fs::copy_options::overwrite_existing);
             return true;
         },
-        [&](TTipprunde&, const std::string& pfad, bool, bool) -> std::vector<std::string> {
+        [&](TTipprunde&, const std::string& pfad, bool, bool) -> LeseBefund {
             klartext = pfad;
             throw Fehler(W("Lesefehler in Zeile 7"));
         });
