@@ -7,12 +7,14 @@
 
 #include "files/container.h"
 #include "files/exchange_text.h"
+#include "files/game_file.h"
 #include "model/text.h"
 #include "net/results_update.h"
 #include "net/update_wiring.h"
 #include "support/http_server.h"
 #include "support/random_bytes.h"
 #include "support/round_builder.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace kw::net {
@@ -264,6 +266,41 @@ TEST_F(ResultsUpdate, FilesThatAreNotMergedLeaveRoundUnchanged) {
         erwarte_teams_gleich(*runde, *vorher, true, true);
         EXPECT_TRUE(runde->Tipper.empty());
     }
+}
+
+// The command line does the same for a game file and saves it.
+TEST_F(ResultsUpdate, CommandLineMergesAndSaves) {
+    const auto quelle = quellrunde();
+    lege_ab("bundesliga.blexd", austauschtext(*quelle, Layout::Aktuell));
+    test::HttpServer server(web_.path());
+    test::TempDir dir;
+    const std::string pfad = (dir / "runde.bltip").string();
+    {
+        auto runde = offene_runde();
+        TEinstellungen e;
+        Spieldatei datei(*runde, kompressor_, e, antworten_);
+        datei.SpeichernName = pfad;
+        ASSERT_TRUE(datei.Speichern().gespeichert);
+    }
+    const auto lauf =
+        test::run_program(KW_CLI, {"ergebnisse", pfad, "--url", server.url("bundesliga.blexd")});
+    EXPECT_EQ(lauf.exit_code, 0) << lauf.err;
+    EXPECT_NE(lauf.out.find("Bundesliga-Ergebnisupdate abgeschlossen!"), std::string::npos);
+
+    TTipprunde gelesen;
+    TEinstellungen e;
+    Spieldatei datei(gelesen, kompressor_, e, antworten_);
+    ASSERT_TRUE(datei.Oeffnen(pfad));
+    erwarte_teams_gleich(gelesen, *quelle, true, true);
+
+    // Without a connection nothing is written and the exit code says so.
+    const std::string vorher = test::read_file(pfad);
+    const auto ohne =
+        test::run_program(KW_CLI, {"ergebnisse", pfad, "--url",
+                                   "http://127.0.0.1:" + std::to_string(test::free_port()) + "/x"});
+    EXPECT_EQ(ohne.exit_code, 1);
+    EXPECT_NE(ohne.out.find("Es ist ein Fehler aufgetreten!"), std::string::npos);
+    EXPECT_EQ(test::read_file(pfad), vorher);
 }
 
 }  // namespace
