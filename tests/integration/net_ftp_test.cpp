@@ -2,12 +2,14 @@
 // TLS, and against a server that hangs up during an upload.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "model/text.h"
 #include "net/ftp_sync.h"
 #include "support/ftp_server.h"
 #include "support/random_bytes.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace kw::net {
@@ -209,6 +211,47 @@ TEST(FtpSync, StopsWhenWindowCancels) {
     EXPECT_FALSE(ergebnis.erfolgreich);
     EXPECT_EQ(cp1252_to_utf8(ergebnis.meldung), "Die FTP-Übertragung wurde abgebrochen.");
     EXPECT_EQ(dateien, 2);
+}
+
+TEST(FtpSync, CommandLineNeedsPasswordAndRefusesUntrustedCertificate) {
+    test::FtpServer server(test::FtpServer::Art::TLS);
+    Homepage hp;
+    const std::vector<std::string> args = {"ftp",           hp.dir.path().string(),
+                                           "--server",      "127.0.0.1",
+                                           "--port",        std::to_string(server.port()),
+                                           "--benutzer",    server.user(),
+                                           "--verzeichnis", "www"};
+    unsetenv("KUGELWERK_FTP_KENNWORT");
+    const auto ohne = test::run_program(KW_CLI, args);
+    EXPECT_NE(ohne.exit_code, 0);
+    EXPECT_NE(ohne.err.find("KUGELWERK_FTP_KENNWORT"), std::string::npos);
+
+    // The test server's certificate is its own: the command must refuse it
+    // rather than fall back to plain FTP.
+    setenv("KUGELWERK_FTP_KENNWORT", server.password().c_str(), 1);
+    const auto lauf = test::run_program(KW_CLI, args);
+    unsetenv("KUGELWERK_FTP_KENNWORT");
+    EXPECT_NE(lauf.exit_code, 0);
+    EXPECT_NE(lauf.err.find("Das Zertifikat des FTP-Servers 127.0.0.1 ist ungültig"),
+              std::string::npos)
+        << lauf.err;
+    EXPECT_EQ(lauf.out.find(server.password()), std::string::npos);
+    EXPECT_EQ(lauf.err.find(server.password()), std::string::npos);
+    EXPECT_FALSE(fs::exists(server.root() / "www" / "index.html"));
+}
+
+TEST(FtpSync, CommandLineUploadsOverPlainFtp) {
+    test::FtpServer server(test::FtpServer::Art::Klar);
+    Homepage hp;
+    setenv("KUGELWERK_FTP_KENNWORT", server.password().c_str(), 1);
+    const auto lauf =
+        test::run_program(KW_CLI, {"ftp", hp.dir.path().string(), "--server", "127.0.0.1", "--port",
+                                   std::to_string(server.port()), "--benutzer", server.user(),
+                                   "--verzeichnis", "www"});
+    unsetenv("KUGELWERK_FTP_KENNWORT");
+    EXPECT_EQ(lauf.exit_code, 0) << lauf.err;
+    EXPECT_NE(lauf.out.find("FTP-Übertragung erfolgreich beendet."), std::string::npos);
+    erwarte_angekommen(hp, server.root() / "www");
 }
 
 }  // namespace
