@@ -26,22 +26,4 @@ void haenge_an(CurlListe& liste, const std::string& eintrag) {
     liste.reset(neu);
 }
 
-std::string prozent_kodiert(const std::string& bytes, bool schraegstrich_bleibt) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        const bool frei = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                          (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
-                          (c == '/' && schraegstrich_bleibt);
-        if (frei) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 }  // namespace kw::net

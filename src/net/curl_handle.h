@@ -25,8 +25,4 @@ struct CurlListeLoescher {
 using CurlListe = std::unique_ptr<curl_slist, CurlListeLoescher>;
 void haenge_an(CurlListe& liste, const std::string& eintrag);
 
-// Every byte outside the unreserved set of RFC 3986 as %XX; "/" stays when
-// `schraegstrich_bleibt` (a path), else it is escaped too (a name).
-std::string prozent_kodiert(const std::string& bytes, bool schraegstrich_bleibt);
-
 }  // namespace kw::net

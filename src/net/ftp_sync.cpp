@@ -10,6 +10,7 @@
 #include "model/error.h"
 #include "model/text.h"
 #include "net/curl_handle.h"
+#include "net/url_encoding.h"
 
 namespace kw::net {
 
@@ -116,7 +117,7 @@ class Sitzung {
         std::error_code ec;
         const auto groesse = fs::file_size(lokal, ec);
         neu_einstellen();
-        const std::string url = dir_url(dir) + prozent_kodiert(name, false);
+        const std::string url = dir_url(dir) + url_kodiert(name);
         curl_easy_setopt(h_.get(), CURLOPT_URL, url.c_str());
         curl_easy_setopt(h_.get(), CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(h_.get(), CURLOPT_READFUNCTION, &lies);
@@ -133,7 +134,7 @@ class Sitzung {
         // "%2F" makes the path absolute: curl changes to "/…" instead of
         // below the directory the login put us in.
         if (dir == "/") return basis_ + "/%2F/";
-        return basis_ + "/%2F" + prozent_kodiert(dir.substr(1), true);
+        return basis_ + "/%2F" + url_kodiert(dir.substr(1), "/");
     }
 
     // Every operation sets what it needs on top of this.

@@ -137,6 +137,9 @@ TEST(FtpSync, UploadsFolderTreeByteIdenticalWithAndWithoutTls) {
 TEST(FtpSync, EmptyRemoteDirUploadsIntoLoginDirectory) {
     test::FtpServer server(test::FtpServer::Art::Klar);
     Homepage hp;
+    // A photo whose name needs escaping on the way.
+    hp.dateien.emplace_back("fotos/Hans Müller #1.jpg", test::random_bytes(3000, 7));
+    test::write_file(hp.dir / hp.dateien.back().first, hp.dateien.back().second);
     const auto lauf = synchronisiere(einstellungen(server, hp, ""));
     ASSERT_TRUE(lauf.ergebnis.erfolgreich) << cp1252_to_utf8(lauf.ergebnis.meldung);
     EXPECT_FALSE(enthaelt(lauf.log, "Wechsel in den Ordner"));
