@@ -49,6 +49,7 @@ test-asan: deps
 	  ctest --output-on-failure -j $(JOBS) -L core
 
 fuzz: deps
+	@tools/install-deps.sh tools/packages-fuzz.txt
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DKW_FUZZ=ON -DKW_TESTS=OFF -DKW_WITH_UI=OFF
 	cmake --build build-fuzz -j $(JOBS)
