@@ -103,7 +103,7 @@ const Registrar registrar({
         "  --url URL                   Adresse der Ergebnisdatei, http:// oder https://\n"
         "                              (Vorgabe: die Ergebnisdatei von Kugelwerk BL)\n"
         "  --proxy NAME[:PORT]         über diesen Proxy (Port 80, wenn keiner angegeben ist)\n"
-        "  --port N                    Port des Servers bei http-Adressen ohne eigenen Port\n"
+        "  --port N                    Port des Proxys, wenn --proxy keinen nennt\n"
         "                              (Vorgabe 80)\n"
         "  --manipulationen-behalten   die Spielgültigkeitsmanipulationen der Spieldatei\n"
         "                              bleiben erhalten\n"
