@@ -50,45 +50,6 @@ std::optional<int32_t> parse_int(std::string_view s) {
     return static_cast<int32_t>(v);
 }
 
-std::string_view int_prefix(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    bool neg = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        neg = s[i] == '-';
-        ++i;
-    }
-    int base = 10;
-    if (i < s.size() && s[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
-        const int64_t naechster = v * base + digit;
-        // Reading stops at the digit that leaves the 32-bit range.
-        const int64_t grenze = base == 16 ? 0xFFFFFFFFLL
-                               : neg      ? -int64_t{std::numeric_limits<int32_t>::min()}
-                                          : std::numeric_limits<int32_t>::max();
-        if (naechster > grenze) break;
-        v = naechster;
-    }
-    return s.substr(0, i);
-}
-
 int32_t int_or(std::string_view text, int32_t fallback) {
     const auto v = parse_int(text);
     return v ? *v : fallback;
@@ -132,9 +93,7 @@ std::string invalid_float_message(std::string_view text) {
     return "'" + std::string(text) + W("' ist kein gültiger Gleitkommawert");
 }
 
-double round_half_even(double v) {
-    return std::nearbyint(v);
-}  // default FE_TONEAREST
+double round_half_even(double v) { return std::nearbyint(v); }  // default FE_TONEAREST
 
 std::string format_decimal(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);

@@ -13,11 +13,6 @@ namespace kw {
 // 32-bit range counts as no number.
 std::optional<int32_t> parse_int(std::string_view text);
 
-// The part of the text before the character at which reading it as a whole
-// number (as parse_int reads it) fails: "3x" -> "3", "x3" -> "", "+" -> "+".
-// A whole number is returned as it stands.
-std::string_view int_prefix(std::string_view text);
-
 // parse_int, or `fallback` when the text is no whole number.
 int32_t int_or(std::string_view text, int32_t fallback);
 
@@ -27,9 +22,8 @@ int32_t int_or(std::string_view text, int32_t fallback);
 std::optional<double> parse_float(std::string_view text);
 
 // The messages of the strict number fields, with the offending text.
-std::string invalid_int_message(std::string_view text);  // "'%s' ist kein gültiger Integerwert"
-std::string invalid_float_message(
-    std::string_view text);  // "'%s' ist kein gültiger Gleitkommawert"
+std::string invalid_int_message(std::string_view text);    // "'%s' ist kein gültiger Integerwert"
+std::string invalid_float_message(std::string_view text);  // "'%s' ist kein gültiger Gleitkommawert"
 
 // Nearest integer, halves to the even neighbour.
 double round_half_even(double value);

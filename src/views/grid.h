@@ -27,19 +27,17 @@ struct Cell {
 };
 
 struct Grid {
-    int fixed_rows = 1;                   // header rows at the top
-    int fixed_cols = 0;                   // fixed columns at the left
-    std::vector<int> col_widths;          // pixels, one per column
-    std::vector<int> row_heights;         // pixels per row; empty = default height
+    int fixed_rows = 1;  // header rows at the top
+    int fixed_cols = 0;  // fixed columns at the left
+    std::vector<int> col_widths;   // pixels, one per column
+    std::vector<int> row_heights;  // pixels per row; empty = default height
     std::vector<std::vector<Cell>> rows;  // fixed rows included; all rows have col_count() cells
 
     int row_count() const { return static_cast<int>(rows.size()); }
     int col_count() const { return static_cast<int>(col_widths.size()); }
     bool is_fixed(int row, int col) const { return row < fixed_rows || col < fixed_cols; }
 
-    Cell& at(int row, int col) {
-        return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
+    Cell& at(int row, int col) { return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
     const Cell& at(int row, int col) const {
         return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     }

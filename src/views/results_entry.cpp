@@ -22,39 +22,52 @@ bool setze(int32_t& feld, int32_t wert) {
     return true;
 }
 
+// The longest start of the text that is a whole number; what follows it is
+// where reading the number failed.
+std::string_view zahl_am_anfang(std::string_view text) {
+    for (std::size_t n = text.size(); n > 0; --n)
+        if (parse_int(text.substr(0, n))) return text.substr(0, n);
+    return {};
+}
+
 std::optional<int32_t> zahl(const Grid& g, int z, int c) {
     if (z >= g.row_count() || c >= g.col_count()) return std::nullopt;
     return parse_int(g.at(z, c).text);
 }
 
-// Results mode: every team with a pairing takes the numbers of its row.
+// Results mode: every team with a pairing takes the numbers of its row. The
+// rows are read before any invalid cell is cut back, so both teams of a
+// pairing see the same texts.
 Uebernahme ergebnisse(TTipprunde& r, int d, Grid& g) {
     Uebernahme u;
-    const int zeilen = g.row_count() - 1;
-    std::vector<char> gekuerzt(static_cast<std::size_t>(std::max(zeilen, 0)) + 1, 0);
+    struct Zeile {
+        std::optional<int32_t> ht, gt;
+    };
+    std::vector<Zeile> zeilen(static_cast<std::size_t>(g.row_count()));
+    for (int p = 1; p < g.row_count(); ++p)
+        zeilen[static_cast<std::size_t>(p)] = {zahl(g, p, SpalteHT), zahl(g, p, SpalteGT)};
+    std::vector<char> gespielt(zeilen.size(), 0);
     for (auto& tp : r.Teams) {
         TTeam& t = *tp;
         const int b = t.Spielpaarung[d];
-        const int p = spiel_nummer(b);
-        if (b == 0 || p > zeilen) continue;
-        const auto ht = zahl(g, p, SpalteHT), gt = zahl(g, p, SpalteGT);
-        int32_t eigene = -1, gegen = -1;
-        if (ht && gt) {
-            eigene = ist_heim(b) ? *ht : *gt;
-            gegen = ist_heim(b) ? *gt : *ht;
-        } else if (!gekuerzt[static_cast<std::size_t>(p)]) {
-            gekuerzt[static_cast<std::size_t>(p)] = 1;
-            for (int c : {SpalteHT, SpalteGT}) {
-                std::string& text = g.at(p, c).text;
-                if (text.empty() || parse_int(text)) continue;
-                const std::string_view vorn = int_prefix(text);
-                if (vorn.size() == text.size()) continue;
-                text = std::string(vorn);
-                u.Gekuerzt = true;
-            }
-        }
+        const auto p = static_cast<std::size_t>(spiel_nummer(b));
+        if (b == 0 || p >= zeilen.size()) continue;
+        gespielt[p] = 1;
+        const Zeile& z = zeilen[p];
+        const bool beide = z.ht && z.gt;
+        const int32_t eigene = beide ? (ist_heim(b) ? *z.ht : *z.gt) : -1;
+        const int32_t gegen = beide ? (ist_heim(b) ? *z.gt : *z.ht) : -1;
         u.Geaendert |= setze(t.Tore[d], eigene);
         u.Geaendert |= setze(t.GegenTore[d], gegen);
+    }
+    for (std::size_t p = 1; p < zeilen.size(); ++p) {
+        if (!gespielt[p] || (zeilen[p].ht && zeilen[p].gt)) continue;
+        for (int c : {SpalteHT, SpalteGT}) {
+            std::string& text = g.at(static_cast<int>(p), c).text;
+            if (text.empty() || parse_int(text)) continue;
+            text = std::string(zahl_am_anfang(text));
+            u.Gekuerzt = true;
+        }
     }
     return u;
 }
@@ -137,7 +150,7 @@ bool ErgebnisZelleLeerbar(Zelle z) {
 }
 
 int32_t JokerFuerAlle(TTipprunde& r, int d, std::string_view feld) {
-    const int32_t nummer = int_or(int_prefix(feld), 0);
+    const int32_t nummer = int_or(zahl_am_anfang(feld), 0);
     if (!gueltiger_tag(d)) return nummer;
     std::set<int> paarungen;
     for (const auto& t : r.Teams)
