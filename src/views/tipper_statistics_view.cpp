@@ -14,10 +14,6 @@ namespace kw {
 
 namespace {
 
-TippZaehlerWerte zaehler(const TTipprunde& r, const TTipper* t) {
-    return t ? TippZaehler(r, *t) : TippZaehlerGemeinschaft(r);
-}
-
 // A grid with a label column and one header row.
 Grid statistik(std::vector<int> breiten, std::initializer_list<const char*> kopf, int zeilen) {
     Grid g;
@@ -39,13 +35,9 @@ std::string spieltage(const std::vector<int>& tage, const char* trenner) {
     return text;
 }
 
-}  // namespace
-
-Grid TipperStat1Grid(const TTipprunde& r, const TTipper* t, bool prozent,
-                     const Tabellenfarben& farben) {
+Grid stat1(const TippZaehlerWerte& w, bool prozent, const Tabellenfarben& farben) {
     Grid g = statistik({75, 50, 50, 65}, {"", "Sieg", "Remis", "Niederlage"}, 1);
     g.at(1, 0).text = "Heim : Gast";
-    const TippZaehlerWerte w = zaehler(r, t);
     const int64_t n[] = {w.HeimsiegTipps, w.RemisTipps, w.AuswaertssiegTipps};
     int64_t summe = 0;
     for (int64_t x : n)
@@ -58,8 +50,7 @@ Grid TipperStat1Grid(const TTipprunde& r, const TTipper* t, bool prozent,
     return g;
 }
 
-Grid TipperStat2Grid(const TTipprunde& r, const TTipper* t, bool prozent,
-                     const Tabellenfarben& farben) {
+Grid stat2(const TTipprunde& r, const TTipper* t, bool prozent, const Tabellenfarben& farben) {
     Ergebnisverteilung v;
     VerteilungLeeren(v);
     if (t)
@@ -70,16 +61,14 @@ Grid TipperStat2Grid(const TTipprunde& r, const TTipper* t, bool prozent,
     return ErgebnisHaeufigkeitGrid(v, false, prozent, farben);
 }
 
-Grid TipperStat3Grid(const TTipprunde& r, const TTipper* t, bool prozent,
-                     const Tabellenfarben& farben) {
-    const TTippRegeln& regeln = r.Regeln;
+Grid stat3(const TTippRegeln& regeln, const TippZaehlerWerte& w, bool prozent,
+           const Tabellenfarben& farben) {
     const char* vierte = regeln.Joker != 0                ? "Joker"
                          : regeln.PartieTorePunkte() == 0 ? "Nuller"
                                                           : "Toretipp";
     Grid g = statistik({55, 55, 60, 45, 55}, {"", "Tendenz", "Differenz", "Exakt", vierte}, 2);
     g.at(1, 0).text = prozent ? "Anteil" : "Anzahl";
     g.at(2, 0).text = "Punkte";
-    const TippZaehlerWerte w = zaehler(r, t);
     int64_t anzahl[4], punkte[4];
     for (int c = 0; c < 3; ++c) {
         anzahl[c] = w.Tipps[static_cast<std::size_t>(c + 1)];
@@ -107,14 +96,13 @@ Grid TipperStat3Grid(const TTipprunde& r, const TTipper* t, bool prozent,
     return g;
 }
 
-Grid TipperStat4Grid(const TTipprunde& r, const TTipper* t, const Tabellenfarben& farben) {
+Grid stat4(const TippZaehlerWerte& w, bool gemeinschaft, const Tabellenfarben& farben) {
     Grid g =
         statistik({110, 95, 85, 120}, {"", "Bester Tipp", "Durchschnitt", "Schlechtester Tipp"}, 1);
     g.at(1, 0).text = "Punkte [Spieltag]";
-    const TippZaehlerWerte w = zaehler(r, t);
     // The worst matchdays of the whole community are listed with a blank
     // after the comma, every other list without.
-    const char* trenner_schlecht = t ? "," : ", ";
+    const char* trenner_schlecht = gemeinschaft ? ", " : ",";
     g.at(1, 1).text =
         std::to_string(w.Bester.Punkte) + " [" + spieltage(w.Bester.Spieltage, ",") + "]";
     if (w.ZaehlendeSpieltage > 0)
@@ -126,6 +114,15 @@ Grid TipperStat4Grid(const TTipprunde& r, const TTipper* t, const Tabellenfarben
                       spieltage(w.Schlechtester.Spieltage, trenner_schlecht) + "]";
     faerbe_tabelle(g, farben);
     return g;
+}
+
+}  // namespace
+
+TipperStatistik TipperStatistikGrids(const TTipprunde& r, const TTipper* t, bool prozent,
+                                     const Tabellenfarben& farben) {
+    const TippZaehlerWerte w = t ? TippZaehler(r, *t) : TippZaehlerGemeinschaft(r);
+    return {stat1(w, prozent, farben), stat2(r, t, prozent, farben),
+            stat3(r.Regeln, w, prozent, farben), stat4(w, t == nullptr, farben)};
 }
 
 }  // namespace kw

@@ -9,24 +9,24 @@
 
 namespace kw {
 
-// Fills `TipperStat1`: "", "Sieg", "Remis", "Niederlage"; one row
-// "Heim : Gast" with the tips predicting a home win, a draw and an away win,
-// as counts or whole percentages of their sum.
-Grid TipperStat1Grid(const TTipprunde& runde, const TTipper* tipper, bool prozent,
-                     const Tabellenfarben& farben);
+struct TipperStatistik {
+    // `TipperStat1`: "", "Sieg", "Remis", "Niederlage"; one row "Heim : Gast"
+    // with the tips predicting a home win, a draw and an away win, as counts
+    // or whole percentages of their sum.
+    Grid Stat1;
+    // `TipperStat2`: the predicted results, most frequent first.
+    Grid Stat2;
+    // `TipperStat3`: "", "Tendenz", "Differenz", "Exakt" and "Joker",
+    // "Nuller" or "Toretipp" as the rules say; rows "Anzahl" (or "Anteil") and
+    // "Punkte".
+    Grid Stat3;
+    // `TipperStat4`: "", "Bester Tipp", "Durchschnitt", "Schlechtester
+    // Tipp"; one row "Punkte [Spieltag]".
+    Grid Stat4;
+};
 
-// Fills `TipperStat2`: the predicted results, most frequent first.
-Grid TipperStat2Grid(const TTipprunde& runde, const TTipper* tipper, bool prozent,
-                     const Tabellenfarben& farben);
-
-// Fills `TipperStat3`: "", "Tendenz", "Differenz", "Exakt" and "Joker",
-// "Nuller" or "Toretipp" as the rules say; rows "Anzahl" (or "Anteil") and
-// "Punkte".
-Grid TipperStat3Grid(const TTipprunde& runde, const TTipper* tipper, bool prozent,
-                     const Tabellenfarben& farben);
-
-// Fills `TipperStat4`: "", "Bester Tipp", "Durchschnitt", "Schlechtester
-// Tipp"; one row "Punkte [Spieltag]".
-Grid TipperStat4Grid(const TTipprunde& runde, const TTipper* tipper, const Tabellenfarben& farben);
+// Fills the four grids of the group; the tips are counted once for all four.
+TipperStatistik TipperStatistikGrids(const TTipprunde& runde, const TTipper* tipper, bool prozent,
+                                     const Tabellenfarben& farben);
 
 }  // namespace kw

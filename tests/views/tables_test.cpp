@@ -197,35 +197,37 @@ TEST(Tabellen, TipperStat1und2) {
         {leer, true, {"Heim : Gast", "-", "-", "-"}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(zeile(TipperStat1Grid(r, f.tipper, f.prozent, {}), 1), f.zeile);
-    EXPECT_EQ(spalte(TipperStat2Grid(r, hans, false, {}), 0),
+        EXPECT_EQ(zeile(TipperStatistikGrids(r, f.tipper, f.prozent, {}).Stat1, 1), f.zeile);
+    EXPECT_EQ(spalte(TipperStatistikGrids(r, hans, false, {}).Stat2, 0),
               (Texte{"Erg.", "2:1", "0:0", "0:1", "1:1"}));
-    const Grid alle = TipperStat2Grid(r, nullptr, false, {});
+    const Grid alle = TipperStatistikGrids(r, nullptr, false, {}).Stat2;
     EXPECT_EQ(zeile(alle, 1), (Texte{"1:1", "4"}));  // not halved
-    EXPECT_EQ(TipperStat2Grid(r, leer, true, {}).row_count(), 2);
+    EXPECT_EQ(TipperStatistikGrids(r, leer, true, {}).Stat2.row_count(), 2);
 }
 
 TEST(Tabellen, TipperStat3) {
     RundeBauer b = saison();
     TTipprunde& r = b.runde();
     const TTipper* hans = &b.tipper_named("Hans");
-    EXPECT_EQ(zeile(TipperStat3Grid(r, hans, false, {}), 0),
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, hans, false, {}).Stat3, 0),
               (Texte{"", "Tendenz", "Differenz", "Exakt", "Nuller"}));
-    EXPECT_EQ(zeile(TipperStat3Grid(r, hans, false, {}), 1), (Texte{"Anzahl", "0", "0", "3", "1"}));
-    EXPECT_EQ(zeile(TipperStat3Grid(r, hans, false, {}), 2), (Texte{"Punkte", "0", "0", "9", "0"}));
-    EXPECT_EQ(zeile(TipperStat3Grid(r, hans, true, {}), 1),
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, hans, false, {}).Stat3, 1),
+              (Texte{"Anzahl", "0", "0", "3", "1"}));
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, hans, false, {}).Stat3, 2),
+              (Texte{"Punkte", "0", "0", "9", "0"}));
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, hans, true, {}).Stat3, 1),
               (Texte{"Anteil", "0%", "0%", "75%", "25%"}));
-    EXPECT_EQ(zeile(TipperStat3Grid(r, hans, true, {}), 2),
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, hans, true, {}).Stat3, 2),
               (Texte{"Punkte", "0%", "0%", "100%", "0%"}));
     // All tippers: Erna's four difference tips, Otto's three difference tips
     // and one exact tip added to Hans'.
-    EXPECT_EQ(zeile(TipperStat3Grid(r, nullptr, false, {}), 1),
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, nullptr, false, {}).Stat3, 1),
               (Texte{"Anzahl", "0", "7", "4", "1"}));
 
     r.Regeln.PartieTorePunkte() = 2;
-    EXPECT_EQ(TipperStat3Grid(r, hans, false, {}).at(0, 4).text, "Toretipp");
+    EXPECT_EQ(TipperStatistikGrids(r, hans, false, {}).Stat3.at(0, 4).text, "Toretipp");
     r.Regeln.Joker = 2;  // the joker rule wins over the goals rule
-    EXPECT_EQ(TipperStat3Grid(r, hans, false, {}).at(0, 4).text, "Joker");
+    EXPECT_EQ(TipperStatistikGrids(r, hans, false, {}).Stat3.at(0, 4).text, "Joker");
 }
 
 TEST(Tabellen, TipperStat4) {
@@ -243,13 +245,14 @@ TEST(Tabellen, TipperStat4) {
     };
     for (const Fall& f : vorher) {
         const TTipper* t = f.tipper ? &b.tipper_named(f.tipper) : nullptr;
-        EXPECT_EQ(zeile(TipperStat4Grid(r, t, {}), 1), f.zeile) << (f.tipper ? f.tipper : "alle");
+        EXPECT_EQ(zeile(TipperStatistikGrids(r, t, false, {}).Stat4, 1), f.zeile)
+            << (f.tipper ? f.tipper : "alle");
     }
     // The worst matchdays of all tippers are listed with a blank after the
     // comma, the best without.
     b.tipper_named("Erna").Punkte[2] = 6;
     b.tipper_named("Otto").Punkte[1] = 3;
-    EXPECT_EQ(zeile(TipperStat4Grid(r, nullptr, {}), 1),
+    EXPECT_EQ(zeile(TipperStatistikGrids(r, nullptr, false, {}).Stat4, 1),
               (Texte{"Punkte [Spieltag]", "6 [1,2]", "4,33", "3 [1, 2]"}));
 }
 
