@@ -5,6 +5,17 @@
 
 namespace kw {
 
+namespace {
+
+// The teams in table order after LigaBis.
+const std::vector<TTeam*>& tabelle(const TTipprunde& r) {
+    static const std::vector<TTeam*> leer;
+    const Bereich bereich = Bereich::aus(r.LigaVon, r.LigaBis);
+    return bereich.leer() ? leer : r.Tabelle[static_cast<std::size_t>(bereich.bis)];
+}
+
+}  // namespace
+
 Grid LigaTabelleGrid(const TTipprunde& r, const Tabellenfarben& farben) {
     Grid g;
     g.resize(1, {40, 141, 35, 50, 33, 55});
@@ -14,7 +25,7 @@ Grid LigaTabelleGrid(const TTipprunde& r, const Tabellenfarben& farben) {
     if (!bereich.leer()) {
         const int vergleich = Vergleichsspieltag(r, bereich.von, bereich.bis);
         int platz_oben = 0;
-        for (const TTeam* t : r.Tabelle[static_cast<std::size_t>(bereich.bis)]) {
+        for (const TTeam* t : tabelle(r)) {
             auto& z = g.add_row();
             z[0].text = PositionsText(t->Platz[0], platz_oben, vergleich ? t->Platz[vergleich] : 0);
             platz_oben = t->Platz[0];
@@ -29,6 +40,14 @@ Grid LigaTabelleGrid(const TTipprunde& r, const Tabellenfarben& farben) {
     if (g.row_count() == 1) g.add_row();
     faerbe_tabelle(g, farben);
     return g;
+}
+
+const TTeam* LigaTabellenTeam(const TTipprunde& r, int zeile) {
+    return EintragInZeile(tabelle(r), zeile);
+}
+
+int LigaTabellenZeile(const TTipprunde& r, const TTeam* team) {
+    return ZeileDesEintrags(tabelle(r), team);
 }
 
 }  // namespace kw

@@ -13,4 +13,9 @@ namespace kw {
 // The row order is the team order the page's selection follows.
 Grid LigaTabelleGrid(const TTipprunde& runde, const Tabellenfarben& farben);
 
+// The team of a body row of `LigaTabelle` (none for the header or an empty
+// table), and the row of a team (0 when it is not listed).
+const TTeam* LigaTabellenTeam(const TTipprunde& runde, int zeile);
+int LigaTabellenZeile(const TTipprunde& runde, const TTeam* team);
+
 }  // namespace kw

@@ -6,6 +6,17 @@
 
 namespace kw {
 
+namespace {
+
+// The tippers in ranking order after TipperBis.
+const std::vector<TTipper*>& rangliste(const TTipprunde& r) {
+    static const std::vector<TTipper*> leer;
+    const Bereich bereich = Bereich::aus(r.TipperVon, r.TipperBis);
+    return bereich.leer() ? leer : r.Rangliste[static_cast<std::size_t>(bereich.bis)];
+}
+
+}  // namespace
+
 Grid TipperTabelleGrid(const TTipprunde& r, const Tabellenfarben& farben) {
     Grid g;
     g.resize(1, {40, 118, 40, 50, 69});
@@ -15,7 +26,7 @@ Grid TipperTabelleGrid(const TTipprunde& r, const Tabellenfarben& farben) {
     if (!bereich.leer()) {
         const int vergleich = Vergleichsspieltag(r, bereich.von, bereich.bis);
         int platz_oben = 0;
-        for (const TTipper* t : r.Rangliste[static_cast<std::size_t>(bereich.bis)]) {
+        for (const TTipper* t : rangliste(r)) {
             auto& z = g.add_row();
             z[0].text = PositionsText(t->Platz[0], platz_oben, vergleich ? t->Platz[vergleich] : 0);
             platz_oben = t->Platz[0];
@@ -29,6 +40,14 @@ Grid TipperTabelleGrid(const TTipprunde& r, const Tabellenfarben& farben) {
     if (g.row_count() == 1) g.add_row();
     faerbe_tabelle(g, farben);
     return g;
+}
+
+const TTipper* TipperTabellenTipper(const TTipprunde& r, int zeile) {
+    return EintragInZeile(rangliste(r), zeile);
+}
+
+int TipperTabellenZeile(const TTipprunde& r, const TTipper* tipper) {
+    return ZeileDesEintrags(rangliste(r), tipper);
 }
 
 std::string KassenText(const TTipprunde& r) {

@@ -15,6 +15,11 @@ namespace kw {
 // The row order is the tipper order the page's selection follows.
 Grid TipperTabelleGrid(const TTipprunde& runde, const Tabellenfarben& farben);
 
+// The tipper of a body row of `TipperTabelle` (none for the header or an
+// empty table), and the row of a tipper (0 when he is not listed).
+const TTipper* TipperTabellenTipper(const TTipprunde& runde, int zeile);
+int TipperTabellenZeile(const TTipprunde& runde, const TTipper* tipper);
+
 // The text of `KassenStandEdit`: Kasse as money ("12,5").
 std::string KassenText(const TTipprunde& runde);
 

@@ -80,6 +80,13 @@ TEST(Tabellen, Ligatabelle) {
     EXPECT_EQ(g.at(1, 1).align, Align::Left);
     EXPECT_EQ(g.at(1, 2).align, Align::Center);
 
+    // The row selection follows the table order.
+    EXPECT_EQ(LigaTabellenTeam(b.runde(), 2), &b.team_named("Celle"));
+    EXPECT_EQ(LigaTabellenTeam(b.runde(), 0), nullptr);
+    EXPECT_EQ(LigaTabellenTeam(b.runde(), 7), nullptr);
+    EXPECT_EQ(LigaTabellenZeile(b.runde(), &b.team_named("Bochum")), 4);
+    EXPECT_EQ(LigaTabellenZeile(b.runde(), nullptr), 0);
+
     // A range ending at the first matchday has nothing to compare with.
     b->LigaBis = 1;
     Auswerten(b.runde());
@@ -175,6 +182,9 @@ TEST(Tabellen, Tippertabelle) {
     EXPECT_EQ(zeile(g, 3), (Texte{"3 (2)", "Erna", "4", "-3", "8"}));
     EXPECT_EQ(zeile(g, 4), (Texte{"4 (4)", "Leer", "0", "-3", "0"}));
     EXPECT_EQ(KassenText(b.runde()), "12");
+    EXPECT_EQ(TipperTabellenTipper(b.runde(), 2), &b.tipper_named("Otto"));
+    EXPECT_EQ(TipperTabellenZeile(b.runde(), &b.tipper_named("Leer")), 4);
+    EXPECT_EQ(TipperTabellenTipper(b.runde(), 5), nullptr);
     RundeBauer leer;
     EXPECT_EQ(TipperTabelleGrid(leer.runde(), {}).row_count(), 2);
 }
