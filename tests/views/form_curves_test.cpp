@@ -11,7 +11,7 @@
 namespace kw {
 namespace {
 
-using test::RundeBauer;
+using namespace test;
 
 template <typename T>
 std::vector<T> formen(const Drawing& z) {

@@ -12,13 +12,7 @@
 namespace kw {
 namespace {
 
-using test::RundeBauer;
-using test::spalte;
-using test::zeile;
-using Texte = std::vector<std::string>;
-
-const std::string nb = "\xA0";
-const std::string nb2 = "\xA0\xA0";
+using namespace test;
 
 // Matchday 1 complete (Fulda first, Aachen second after it), matchday 2
 // played in part. Hans 9 points at matchday 1, Erna 5, Otto 0; at matchday

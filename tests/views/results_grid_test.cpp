@@ -9,9 +9,7 @@
 namespace kw {
 namespace {
 
-using test::RundeBauer;
-using test::spalte;
-using test::zeile;
+using namespace test;
 
 // Four teams, two pairings at matchday 1, pairing 1 played.
 RundeBauer zwei_paarungen() {

@@ -10,10 +10,7 @@
 namespace kw {
 namespace {
 
-using test::RundeBauer;
-using test::spalte;
-using test::zeile;
-using Texte = std::vector<std::string>;
+using namespace test;
 
 // Aachen wins matchday 1 and leads; position 1 earns 10 (class A), 2 earns 5
 // (no class), 4 nothing but has class B.

@@ -5,7 +5,7 @@
 #include "model/text.h"
 #include "support/round_builder.h"
 #include "views/league_table_view.h"
-#include "views/position_column.h"
+#include "views/ranking_table.h"
 #include "views/statistics_format.h"
 #include "views/team_statistics_view.h"
 #include "views/tip_tables_view.h"
@@ -15,12 +15,7 @@
 namespace kw {
 namespace {
 
-using test::RundeBauer;
-using test::spalte;
-using test::zeile;
-using Texte = std::vector<std::string>;
-
-const std::string nb2 = "\xA0\xA0";
+using namespace test;
 
 // Six teams, two played matchdays and a third without results on which
 // Celle has no match; three tippers with tips and one without.
@@ -272,7 +267,6 @@ TEST(Tabellen, Tipptabellen) {
     const TipptabellenAnsicht hans = TipptabellenGrids(r, &b.tipper_named("Hans"), {});
     EXPECT_EQ(hans.LigaTitel, "Ligatabelle nach Tippeingabe von Hans");
     EXPECT_EQ(hans.PunkteTitel, W("Sortierung nach Punktelieferanten für Hans"));
-    const std::string nb = "\xA0";
     EXPECT_EQ(spalte(hans.Ligatabelle, 0), (Texte{"Pos", nb + "1 (2)", nb + "2 (1)", nb + "3 (2)",
                                                   nb + "4 (4)", nb + "5 (5)", nb2 + " (5)"}));
     EXPECT_EQ(zeile(hans.Ligatabelle, 1), (Texte{nb + "1 (2)", "Celle", "2", "1:0", "1", "4"}));

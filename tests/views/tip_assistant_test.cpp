@@ -9,9 +9,7 @@
 namespace kw {
 namespace {
 
-using test::RundeBauer;
-using test::spalte;
-using Texte = std::vector<std::string>;
+using namespace test;
 
 // Aachen against Bochum on matchday 5; they met with sides exchanged on 3.
 RundeBauer saison() {

@@ -1,4 +1,4 @@
-#include "views/position_column.h"
+#include "views/ranking_table.h"
 
 #include <algorithm>
 
