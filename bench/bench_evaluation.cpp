@@ -5,6 +5,7 @@
 #include "bench_rounds.h"
 #include "bench_util.h"
 #include "evaluation/refresh.h"
+#include "model/round.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The rounds the benchmarks share: a typical season and the largest round the
-// model holds, with results, tips and the usual rules.
+// The rounds the benchmarks measure: a typical season and the largest round
+// the model holds, with the rules a busy round uses.
 #pragma once
 
 #include <cstdint>
