@@ -66,6 +66,9 @@ class MainWindow : public QMainWindow {
     TEinstellungen& einstellungen() { return einstellungen_; }
     // The game file behind the window: its names, the title, open and save.
     Spieldatei& datei() { return *spieldatei_; }
+    // The window's answers to the core's questions midway (message boxes and
+    // file dialogs through meldungen()).
+    Dialoge& dialoge() { return *dialoge_; }
     // The container every game file passes through.
     TKgwkCryptLib Kompressor;
 
