@@ -1,0 +1,119 @@
+#include "ui/internet_commands.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "files/dialogs.h"
+#include "model/error.h"
+#include "net/update_wiring.h"
+#include "ui/ftp_setup_dialog.h"
+#include "ui/ftp_sync_dialog.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+#include "ui/update_dialog.h"
+
+namespace kw::ui {
+
+namespace {
+
+// The exchange reader's questions and messages as the window's message boxes.
+class FensterDialoge : public Dialoge {
+  public:
+    explicit FensterDialoge(Meldungen& m) : m_(m) {}
+    bool frage(const std::string& text) override { return m_.frage(meldungstext(text)); }
+    void meldung(const std::string& text) override { m_.information(meldungstext(text)); }
+
+  private:
+    Meldungen& m_;
+};
+
+void internetoptionen_schreiben(MainWindow& w) {
+    try {
+        SchreibeInternetoptionen(w.store(), w.einstellungen());
+    } catch (const Fehler& f) {
+        w.meldungen().fehler(meldungstext(f.what()));
+    }
+}
+
+// Runs the window's events until the update dialog's download has ended;
+// the download's own time limits make sure it does.
+void warte_auf_download(UpdateDialog& d) {
+    if (!d.laeuft()) return;
+    QEventLoop schleife;
+    QObject::connect(&d, &UpdateDialog::downloadBeendet, &schleife, &QEventLoop::quit);
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+        if (!d.laeuft()) schleife.quit();
+    });
+    takt.start(50);
+    schleife.exec();
+}
+
+}  // namespace
+
+InternetDienste::InternetDienste(MainWindow& w) : QObject(&w) {
+    setObjectName(QStringLiteral("InternetDienste"));
+    KonfiguriereKompressor(kompressor);
+    dialog_ = std::make_unique<UpdateDialog>(update, w.einstellungen(), w.store(), w.meldungen(),
+                                             &w);
+}
+
+// The dialog's worker goes before the update state its events touch.
+InternetDienste::~InternetDienste() {
+    dialog_.reset();
+}
+
+InternetDienste& Dienste(MainWindow& w) {
+    if (auto* d = w.findChild<InternetDienste*>(QStringLiteral("InternetDienste"),
+                                                Qt::FindDirectChildrenOnly))
+        return *d;
+    return *new InternetDienste(w);
+}
+
+void ErgebnisUpdateAusfuehren(MainWindow& w) {
+    InternetDienste& d = Dienste(w);
+    d.update.Still = false;
+    d.dialog().exec();
+
+    FensterDialoge fragen(w.meldungen());
+    const net::UpdateErgebnis ergebnis =
+        d.update.Uebernehmen(w.runde(), w.einstellungen(),
+                             net::KompressorEntschluessler(d.kompressor),
+                             net::AustauschLeser(fragen));
+    for (const std::string& m : ergebnis.meldungen) w.meldungen().information(meldungstext(m));
+    if (ergebnis.einstellungen_schreiben) internetoptionen_schreiben(w);
+    w.AktualisiereAlleAnsichten();
+}
+
+void VersionPruefen(MainWindow& w) {
+    InternetDienste& d = Dienste(w);
+    UpdateDialog& dialog = d.dialog();
+    // One download at a time: a results download still under way ends first.
+    warte_auf_download(dialog);
+
+    d.update.Still = true;
+    d.update.VergissDatei();
+    dialog.initialisieren();
+    if (dialog.starten()) warte_auf_download(dialog);
+    d.update.Still = false;
+
+    const auto meldungen =
+        net::PruefeVersion(d.update, net::KompressorEntschluessler(d.kompressor));
+    for (const std::string& m : meldungen) w.meldungen().information(meldungstext(m));
+}
+
+void FTPEinstellungenZeigen(MainWindow& w) {
+    FTPSetupDialog d(w.einstellungen(), w.store(), w.meldungen(), &w);
+    QObject::connect(&d, &FTPSetupDialog::hilfe, &w,
+                     [&w] { w.HilfeOeffnen(QStringLiteral("FTPFunktionen")); });
+    d.exec();
+}
+
+void FTPSynchronisationZeigen(MainWindow& w) {
+    FTPSynchDialog d(w.einstellungen(), w.meldungen(), &w);
+    d.EinstellungenZeigen = [&w] { FTPEinstellungenZeigen(w); };
+    d.exec();
+}
+
+}  // namespace kw::ui
