@@ -122,7 +122,8 @@ void FTPSetupDialog::showEvent(QShowEvent* event) {
 
 void FTPSetupDialog::ordner_waehlen() {
     const QString jetzt = Edit6->text().trimmed();
-    const QString start = !jetzt.isEmpty() && QFileInfo(jetzt).isDir() ? jetzt : QDir::currentPath();
+    const QString start =
+        !jetzt.isEmpty() && QFileInfo(jetzt).isDir() ? jetzt : QDir::currentPath();
     const QString ordner = OrdnerWahl(start);
     if (!ordner.isEmpty()) Edit6->setText(ordner);
 }

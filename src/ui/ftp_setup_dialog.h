@@ -27,12 +27,12 @@ class FTPSetupDialog : public QDialog {
     // folder, empty when cancelled. Tests replace it.
     std::function<QString(const QString& start)> OrdnerWahl;
 
-    QLineEdit* Edit1 = nullptr;  // server
-    QLineEdit* Edit2 = nullptr;  // user name
-    QLineEdit* Edit3 = nullptr;  // password
-    QLineEdit* Edit4 = nullptr;  // port
-    QLineEdit* Edit5 = nullptr;  // directory on the server
-    QLineEdit* Edit6 = nullptr;  // local folder
+    QLineEdit* Edit1 = nullptr;      // server
+    QLineEdit* Edit2 = nullptr;      // user name
+    QLineEdit* Edit3 = nullptr;      // password
+    QLineEdit* Edit4 = nullptr;      // port
+    QLineEdit* Edit5 = nullptr;      // directory on the server
+    QLineEdit* Edit6 = nullptr;      // local folder
     QPushButton* Button1 = nullptr;  // "..."
     QCheckBox* ZertifikatCheck = nullptr;
     QPushButton* OKBtn = nullptr;

@@ -55,8 +55,8 @@ void warte_auf_download(UpdateDialog& d) {
 InternetDienste::InternetDienste(MainWindow& w) : QObject(&w) {
     setObjectName(QStringLiteral("InternetDienste"));
     KonfiguriereKompressor(kompressor);
-    dialog_ = std::make_unique<UpdateDialog>(update, w.einstellungen(), w.store(), w.meldungen(),
-                                             &w);
+    dialog_ =
+        std::make_unique<UpdateDialog>(update, w.einstellungen(), w.store(), w.meldungen(), &w);
 }
 
 // The dialog's worker goes before the update state its events touch.
@@ -77,10 +77,9 @@ void ErgebnisUpdateAusfuehren(MainWindow& w) {
     d.dialog().exec();
 
     FensterDialoge fragen(w.meldungen());
-    const net::UpdateErgebnis ergebnis =
-        d.update.Uebernehmen(w.runde(), w.einstellungen(),
-                             net::KompressorEntschluessler(d.kompressor),
-                             net::AustauschLeser(fragen));
+    const net::UpdateErgebnis ergebnis = d.update.Uebernehmen(
+        w.runde(), w.einstellungen(), net::KompressorEntschluessler(d.kompressor),
+        net::AustauschLeser(fragen));
     for (const std::string& m : ergebnis.meldungen) w.meldungen().information(meldungstext(m));
     if (ergebnis.einstellungen_schreiben) internetoptionen_schreiben(w);
     w.AktualisiereAlleAnsichten();

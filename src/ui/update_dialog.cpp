@@ -39,7 +39,8 @@ UpdateDialog::UpdateDialog(net::ErgebnisUpdate& update, TEinstellungen& e, Setti
 
     // The worker only queues; the window's thread runs the queue.
     thread_ = std::make_unique<net::THTTPGetThread>([this] {
-        QMetaObject::invokeMethod(this, [this] { abarbeiten(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { abarbeiten(); }, Qt::QueuedConnection);
     });
 
     Bevel1 = new QFrame(this);

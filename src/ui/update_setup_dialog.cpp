@@ -17,8 +17,8 @@ namespace kw::ui {
 
 namespace t = net::texte;
 
-UpdateSetupDialog::UpdateSetupDialog(TEinstellungen& e, SettingsStore& store,
-                                     Meldungen& meldungen, QWidget* parent)
+UpdateSetupDialog::UpdateSetupDialog(TEinstellungen& e, SettingsStore& store, Meldungen& meldungen,
+                                     QWidget* parent)
     : QDialog(parent), e_(e), store_(store), meldungen_(meldungen) {
     setObjectName(QStringLiteral("UpdateSetupDLG"));
     setWindowTitle(QString::fromUtf8(t::kUpdateSetupTitel));

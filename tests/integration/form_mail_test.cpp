@@ -124,9 +124,9 @@ TEST(FormMail, MatchdayFormReachesTheRound) {
         SCOPED_TRACE(utf8 ? "page sent as UTF-8" : "page in iso-8859-1");
         test::FormMailServer server;
         auto r = runde();
-        const auto a = server.post(
-            "php/tippscript.php",
-            formular(spieltagsformular("Jürgen;juergen@example.org", "geheim"), utf8));
+        const auto a =
+            server.post("php/tippscript.php",
+                        formular(spieltagsformular("Jürgen;juergen@example.org", "geheim"), utf8));
         EXPECT_EQ(a.status, 303) << a.text << server.log();
         EXPECT_EQ(a.location, kDanke);
         const auto mails = server.mails();
@@ -163,19 +163,20 @@ TEST(FormMail, TableTipFieldNamesArriveUnchanged) {
     // PHP would turn "Tabpos.1;" into "Tabpos_1;" in its own field list.
     test::FormMailServer server;
     auto r = runde();
-    const Felder felder = {{"recipient", kVerwalter},
-                           {"subject", "Tabellentipp"},
-                           {"redirect", kDanke},
-                           {"required", "Code"},
-                           {"-", " Diese Email wurde erzeugt mit einem Formular von Kugelwerk BL =-"},
-                           {"<==", " von hier ab ===>"},
-                           {"Tabellentipp", "Tabellentipp"},
-                           {"Tabpos.1;", "StSuedhafen"},
-                           {"Tabpos.2;", "-- kein Team gesetzt --"},
-                           {"Tabpos.4;", "Nordstadt"},
-                           {"Tipper", "Anna;anna@example.org"},
-                           {"Code", ""},
-                           {"<=", "= bis hier in die Zwischenablage kopieren ===>"}};
+    const Felder felder = {
+        {"recipient", kVerwalter},
+        {"subject", "Tabellentipp"},
+        {"redirect", kDanke},
+        {"required", "Code"},
+        {"-", " Diese Email wurde erzeugt mit einem Formular von Kugelwerk BL =-"},
+        {"<==", " von hier ab ===>"},
+        {"Tabellentipp", "Tabellentipp"},
+        {"Tabpos.1;", "StSuedhafen"},
+        {"Tabpos.2;", "-- kein Team gesetzt --"},
+        {"Tabpos.4;", "Nordstadt"},
+        {"Tipper", "Anna;anna@example.org"},
+        {"Code", ""},
+        {"<=", "= bis hier in die Zwischenablage kopieren ===>"}};
     // Anna has no password: "Code" is not required of her form.
     Felder ohne_pflicht = felder;
     ohne_pflicht[3].second = "";
@@ -194,7 +195,8 @@ TEST(FormMail, TableTipFieldNamesArriveUnchanged) {
 TEST(FormMail, SignUpBecomesASignUpBlock) {
     test::FormMailServer server;
     auto r = runde();
-    const auto a = server.post("php/anmeldescript.php", formular(anmeldeformular("joerg@example.org")));
+    const auto a =
+        server.post("php/anmeldescript.php", formular(anmeldeformular("joerg@example.org")));
     EXPECT_EQ(a.status, 303) << a.text;
     EXPECT_EQ(a.location, "https://www.kugelwerk.example/bsp/okay.html");
     const auto mails = server.mails();
@@ -227,8 +229,8 @@ std::string pruefwert(const std::string& passwort) {
 TEST(FormMail, PasswordCheckValueIsHonoured) {
     test::FormMailServer server;
     const std::string tipper = "Jürgen;juergen@example.org;" + pruefwert("geheim");
-    const auto falsch = server.post("php/tippscript.php",
-                                    formular(spieltagsformular(tipper, "erraten")));
+    const auto falsch =
+        server.post("php/tippscript.php", formular(spieltagsformular(tipper, "erraten")));
     EXPECT_EQ(falsch.status, 403);
     EXPECT_NE(falsch.text.find("Falsches Kennwort"), std::string::npos) << falsch.text;
     EXPECT_TRUE(server.mails().empty());
@@ -253,8 +255,9 @@ TEST(FormMail, RefusesWhatIsNoProperForm) {
         const char* seite;  // words of the page sent back
     };
     Felder fremd = spieltagsformular("Jürgen;juergen@example.org", "geheim", "opfer@example.com");
-    Felder eingeschleust = spieltagsformular("Jürgen;juergen@example.org", "geheim",
-                                             std::string(kVerwalter) + "\r\nBcc: opfer@example.com");
+    Felder eingeschleust =
+        spieltagsformular("Jürgen;juergen@example.org", "geheim",
+                          std::string(kVerwalter) + "\r\nBcc: opfer@example.com");
     Felder zwei = spieltagsformular("Jürgen;juergen@example.org", "geheim",
                                     std::string(kVerwalter) + ",opfer@example.com");
     Felder ohne_code = spieltagsformular("Jürgen;juergen@example.org", "  ");
@@ -291,8 +294,8 @@ TEST(FormMail, FieldsCannotInjectHeadersOrLines) {
     test::FormMailServer server;
     Felder felder = spieltagsformular("Jürgen;juergen@example.org", "geheim");
     felder[1].second = "1.Spieltag\r\nBcc: opfer@example.com";  // subject
-    felder[11].second = "2\r\nTipper=Anna";                      // joker
-    felder[2].second = "javascript:alert(1)";                     // redirect
+    felder[11].second = "2\r\nTipper=Anna";                     // joker
+    felder[2].second = "javascript:alert(1)";                   // redirect
     const auto a = server.post("php/tippscript.php", formular(felder));
     // No usable redirect: the script's own confirmation page.
     EXPECT_EQ(a.status, 200) << a.text;
@@ -329,9 +332,9 @@ TEST(FormMail, ConfiguredAddressesAndSender) {
     // configured spelling, from the configured sender.
     test::FormMailServer server({"andere@example.org", "TippVerwalter@Example.org"},
                                 "formular@tipprunde.example.net");
-    const auto a = server.post(
-        "php/tippscript.php",
-        formular(spieltagsformular("Jürgen;juergen@example.org", "geheim", "tippverwalter@EXAMPLE.org")));
+    const auto a = server.post("php/tippscript.php",
+                               formular(spieltagsformular("Jürgen;juergen@example.org", "geheim",
+                                                          "tippverwalter@EXAMPLE.org")));
     EXPECT_EQ(a.status, 303) << a.text;
     const auto mails = server.mails();
     ASSERT_EQ(mails.size(), 1u);

@@ -41,8 +41,8 @@ TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
     struct Fall {
         const char* port;
         int32_t erwartet;
-    } faelle[] = {{"2121", 2121}, {" 990 ", 990}, {"21a", 4711}, {"", 4711}, {"abc", 4711},
-                     {"0", 4711},    {"70000", 4711}, {"-21", 4711}};
+    } faelle[] = {{"2121", 2121}, {" 990 ", 990}, {"21a", 4711},   {"", 4711},
+                  {"abc", 4711},  {"0", 4711},    {"70000", 4711}, {"-21", 4711}};
     for (const auto& f : faelle) {
         TEinstellungen e;
         e.FTPPort = 4711;

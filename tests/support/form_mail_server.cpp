@@ -27,7 +27,8 @@ size_t sammle(char* daten, size_t, size_t n, void* ziel) {
 
 size_t kopf(char* daten, size_t, size_t n, void* ziel) {
     const std::string zeile(daten, n);
-    if (zeile.size() > 9 && (zeile.rfind("Location:", 0) == 0 || zeile.rfind("location:", 0) == 0)) {
+    if (zeile.size() > 9 &&
+        (zeile.rfind("Location:", 0) == 0 || zeile.rfind("location:", 0) == 0)) {
         std::string wert = zeile.substr(9);
         while (!wert.empty() && (wert.front() == ' ')) wert.erase(0, 1);
         while (!wert.empty() && (wert.back() == '\r' || wert.back() == '\n')) wert.pop_back();
@@ -52,10 +53,14 @@ FormMailServer::FormMailServer(std::vector<std::string> empfaenger, std::string 
 
     // Each mail in its own file, named so that they sort in order of arrival.
     const fs::path senke = work_ / "senke.sh";
-    write_file(senke, "#!/bin/sh\n"
-                      "n=$(date +%s%N)-$$\n"
-                      "echo \"$@\" > '" + (work_ / "mails").string() + "'/$n.args\n"
-                      "cat > '" + (work_ / "mails").string() + "'/$n.eml\n");
+    write_file(senke,
+               "#!/bin/sh\n"
+               "n=$(date +%s%N)-$$\n"
+               "echo \"$@\" > '" +
+                   (work_ / "mails").string() +
+                   "'/$n.args\n"
+                   "cat > '" +
+                   (work_ / "mails").string() + "'/$n.eml\n");
     fs::permissions(senke, fs::perms::owner_all);
 
     const int port = free_port();
@@ -104,8 +109,8 @@ FormMailServer::Antwort FormMailServer::anfrage(const std::string& pfad, const s
     curl_slist_free_all(koepfe);
     curl_easy_cleanup(h);
     if (rc != CURLE_OK)
-        throw std::runtime_error(std::string("request failed: ") + curl_easy_strerror(rc) +
-                                 "\n" + log());
+        throw std::runtime_error(std::string("request failed: ") + curl_easy_strerror(rc) + "\n" +
+                                 log());
     return a;
 }
 

@@ -209,10 +209,8 @@ TEST_F(InternetTest, KeptManipulationsAndClosingWithoutStart) {
 }
 
 TEST_F(InternetTest, FilesThatAreNotMergedGiveTheirMessages) {
-    // A whole results file of a tiny league stays below 600 bytes.
-    RundeBauer klein;
-    klein.teams({"Altenau", "Bergheim"}).spieltag(1, "Altenau-Bergheim 1:0");
-    lege_ab("klein.blexd", austauschtext(klein.runde()));
+    // A sound container, but below the least size of a results file.
+    lege_ab("klein.blexd", "[Kugelwerk-BL]\r\nVersion=" + version_text(kProgrammVersion) + "\r\n");
     ASSERT_LT(read_file(web_ / "klein.blexd").size(), 600u);
     write_file(web_ / "fremd.blexd", random_bytes(3000, 7));
     HttpServer server(web_.path());
@@ -222,9 +220,11 @@ TEST_F(InternetTest, FilesThatAreNotMergedGiveTheirMessages) {
         QStringList meldungen;
         QString log;  // the last line of the event log
     } faelle[] = {
-        {"klein.blexd", {QStringLiteral("Datei nicht korrekt empfangen!")},
+        {"klein.blexd",
+         {QStringLiteral("Datei nicht korrekt empfangen!")},
          QStringLiteral("Bundesliga-Ergebnisupdate abgeschlossen!")},
-        {"fremd.blexd", {QStringLiteral("Datei schreibgeschützt oder das Passwort ist falsch!")},
+        {"fremd.blexd",
+         {QStringLiteral("Datei schreibgeschützt oder das Passwort ist falsch!")},
          QStringLiteral("Bundesliga-Ergebnisupdate abgeschlossen!")},
         {"fehlt.blexd", {}, QString()},
     };
@@ -309,7 +309,8 @@ TEST_F(InternetTest, UpdateSettingsDialogStoresItsFields) {
     w().aktion(QStringLiteral("BLUpdate1"))->trigger();
     EXPECT_EQ(vorher, QStringLiteral("https://www.kugelwerk.example/update/bundesliga.blexd"));
     SettingsStore& s = w().store();
-    EXPECT_EQ(s.read("Internet", "UpdateURL").value_or(""), "http://ergebnisse.example.net/bl.blexd");
+    EXPECT_EQ(s.read("Internet", "UpdateURL").value_or(""),
+              "http://ergebnisse.example.net/bl.blexd");
     EXPECT_EQ(s.read("Internet", "ProxyIP").value_or(""), "proxy.example.net");
     EXPECT_EQ(s.read("Internet", "Port").value_or(""), "3128");
 
@@ -323,12 +324,14 @@ TEST_F(InternetTest, UpdateSettingsDialogStoresItsFields) {
         QTest::mouseClick(d->OKBtn, Qt::LeftButton);
     });
     w().aktion(QStringLiteral("BLUpdate1"))->trigger();
-    EXPECT_EQ(s.read("Internet", "UpdateURL").value_or(""), "http://ergebnisse.example.net/bl.blexd");
+    EXPECT_EQ(s.read("Internet", "UpdateURL").value_or(""),
+              "http://ergebnisse.example.net/bl.blexd");
 }
 
 TEST_F(InternetTest, VersionCheckAnswers) {
     const std::string eigene = version_text(kProgrammVersion);
-    const Version neuer{kProgrammVersion.major, kProgrammVersion.minor, kProgrammVersion.release + 1};
+    const Version neuer{kProgrammVersion.major, kProgrammVersion.minor,
+                        kProgrammVersion.release + 1};
     const Version aelter{kProgrammVersion.major, kProgrammVersion.minor - 1, 99};
     const std::string text = austauschtext(*quellrunde());
     auto mit_version = [&](Version v) {
@@ -425,9 +428,11 @@ TEST_F(FTPTest, SynchronisationUploadsTheFolder) {
     EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QChar('\n')).toStdString();
     for (const auto& [name, inhalt] : hp.dateien)
         EXPECT_EQ(read_file(server.root() / "www" / name), inhalt) << name;
-    EXPECT_TRUE(log.startsWith(QStringLiteral("FTP-Übertragung wird gestartet.\n"))) << log.toStdString();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("FTP-Übertragung wird gestartet.\n")))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Erzeuge Verzeichnis:www")));
-    EXPECT_TRUE(log.endsWith(QStringLiteral("FTP-Übertragung erfolgreich beendet."))) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("FTP-Übertragung erfolgreich beendet.")))
+        << log.toStdString();
     EXPECT_FALSE(log.contains(QString::fromStdString(server.password())));
 }
 
@@ -464,19 +469,23 @@ TEST_F(FTPTest, EmptyPasswordOpensTheSettingsFirst) {
 TEST_F(FTPTest, RunCanBeCancelled) {
     FtpServer server(FtpServer::Art::Klar);
     Homepage hp;
+    fs::create_directories(hp.dir / "fotos");
     for (int i = 0; i < 150; ++i)
-        write_file(hp.dir / "fotos" / ("f" + std::to_string(1000 + i) + ".jpg"), random_bytes(500, i));
+        write_file(hp.dir / "fotos" / ("f" + std::to_string(1000 + i) + ".jpg"),
+                   random_bytes(500, i));
     konto(server, hp, server.password());
     synchronisiere([](ui::FTPSynchDialog* d) {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return d->mmoLog->toPlainText().contains(QStringLiteral("Übertrage:")); }, 20000));
+            [&] { return d->mmoLog->toPlainText().contains(QStringLiteral("Übertrage:")); },
+            20000));
         QTest::mouseClick(d->bAbbrechen, Qt::LeftButton);
     });
     ASSERT_EQ(m().texte.size(), 1);
     EXPECT_EQ(m().texte[0], QStringLiteral("Die FTP-Übertragung wurde abgebrochen."));
     int angekommen = 0;
     if (fs::exists(server.root() / "www" / "fotos"))
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(server.root() / "www" / "fotos"))
+        for ([[maybe_unused]] const auto& e :
+             fs::directory_iterator(server.root() / "www" / "fotos"))
             ++angekommen;
     EXPECT_LT(angekommen, 150);
 }
