@@ -11,10 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/error.h"
 #include "net/dialog_texts.h"
 #include "net/internet_settings.h"
-#include "ui/message_boxes.h"
+#include "ui/internet_options.h"
 #include "ui/qt_text.h"
 
 namespace kw::ui {
@@ -133,11 +132,7 @@ void FTPSetupDialog::accept() {
                              cp(Edit4->text()), cp(Edit5->text()), cp(Edit6->text()),
                              ZertifikatCheck->isChecked());
     // The local folder belongs to the view options, written with them.
-    try {
-        SchreibeInternetoptionen(store_, e_);
-    } catch (const Fehler& f) {
-        meldungen_.fehler(meldungstext(f.what()));
-    }
+    InternetoptionenSpeichern(store_, e_, meldungen_);
     QDialog::accept();
 }
 

@@ -92,6 +92,7 @@ void FTPSynchDialog::starten() {
     if (net::FTPEinstellungenFehlen(e_) && EinstellungenZeigen) EinstellungenZeigen();
 
     abbruch_ = false;
+    schliessen_nach_ende_ = false;
     StatusBar1->showMessage(QStringLiteral("Verbinde mit ") + qs(e_.FTPServer) +
                             QStringLiteral(" …"));
     // The worker gets its own copy of the account: the settings may change

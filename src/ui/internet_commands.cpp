@@ -1,14 +1,13 @@
 #include "ui/internet_commands.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include "files/dialogs.h"
-#include "model/error.h"
 #include "net/update_wiring.h"
 #include "ui/ftp_setup_dialog.h"
 #include "ui/ftp_sync_dialog.h"
+#include "ui/internet_options.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/update_dialog.h"
@@ -27,14 +26,6 @@ class FensterDialoge : public Dialoge {
   private:
     Meldungen& m_;
 };
-
-void internetoptionen_schreiben(MainWindow& w) {
-    try {
-        SchreibeInternetoptionen(w.store(), w.einstellungen());
-    } catch (const Fehler& f) {
-        w.meldungen().fehler(meldungstext(f.what()));
-    }
-}
 
 // Runs the window's events until the update dialog's download has ended;
 // the download's own time limits make sure it does.
@@ -81,7 +72,8 @@ void ErgebnisUpdateAusfuehren(MainWindow& w) {
         w.runde(), w.einstellungen(), net::KompressorEntschluessler(d.kompressor),
         net::AustauschLeser(fragen));
     for (const std::string& m : ergebnis.meldungen) w.meldungen().information(meldungstext(m));
-    if (ergebnis.einstellungen_schreiben) internetoptionen_schreiben(w);
+    if (ergebnis.einstellungen_schreiben)
+        InternetoptionenSpeichern(w.store(), w.einstellungen(), w.meldungen());
     w.AktualisiereAlleAnsichten();
 }
 

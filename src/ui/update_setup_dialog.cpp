@@ -7,10 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/error.h"
 #include "net/dialog_texts.h"
 #include "net/internet_settings.h"
-#include "ui/message_boxes.h"
+#include "ui/internet_options.h"
 #include "ui/qt_text.h"
 
 namespace kw::ui {
@@ -71,11 +70,7 @@ void UpdateSetupDialog::showEvent(QShowEvent* event) {
 void UpdateSetupDialog::accept() {
     net::UpdateSetupUebernehmen(e_, cp(UpdateURLEdit->text()), cp(ProxyStrEdit->text()),
                                 cp(PortEdit->text()));
-    try {
-        SchreibeInternetoptionen(store_, e_);
-    } catch (const Fehler& f) {
-        meldungen_.fehler(meldungstext(f.what()));
-    }
+    InternetoptionenSpeichern(store_, e_, meldungen_);
     QDialog::accept();
 }
 
