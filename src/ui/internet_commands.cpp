@@ -1,6 +1,7 @@
 #include "ui/internet_commands.h"
 
 #include <QEventLoop>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include "files/dialogs.h"
@@ -80,14 +81,37 @@ void ErgebnisUpdateAusfuehren(MainWindow& w) {
 void VersionPruefen(MainWindow& w) {
     InternetDienste& d = Dienste(w);
     UpdateDialog& dialog = d.dialog();
+    // The window keeps painting but takes no second command meanwhile; the
+    // user may give up waiting.
+    QProgressDialog warten(QStringLiteral("Kugelwerk BL sucht nach einer neueren Version …"),
+                           QStringLiteral("Abbrechen"), 0, 0, &w);
+    warten.setObjectName(QStringLiteral("Versionssuche"));
+    warten.setWindowTitle(QStringLiteral("Auf Aktualisierung prüfen"));
+    warten.setWindowModality(Qt::WindowModal);
+    warten.setMinimumDuration(0);
+    warten.setAutoClose(false);
+    warten.setAutoReset(false);
+    bool abgebrochen = false;
+    QObject::connect(&warten, &QProgressDialog::canceled, &warten, [&] {
+        abgebrochen = true;
+        d.update.BeiStop(&dialog.thread());
+    });
+    warten.show();
+
     // One download at a time: a results download still under way ends first.
     warte_auf_download(dialog);
-
-    d.update.Still = true;
-    d.update.VergissDatei();
-    dialog.initialisieren();
-    if (dialog.starten()) warte_auf_download(dialog);
+    if (!abgebrochen) {
+        d.update.Still = true;
+        d.update.VergissDatei();
+        dialog.initialisieren();
+        if (dialog.starten()) warte_auf_download(dialog);
+    }
     d.update.Still = false;
+    warten.hide();
+    if (abgebrochen) {
+        d.update.VergissDatei();
+        return;
+    }
 
     const auto meldungen =
         net::PruefeVersion(d.update, net::KompressorEntschluessler(d.kompressor));

@@ -4,10 +4,12 @@
 // storing what was typed.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -373,6 +375,25 @@ TEST_F(InternetTest, VersionCheckAnswers) {
     // The check never touches the round.
     EXPECT_EQ(r().team(0).Tore[1], -1);
     EXPECT_TRUE(r().Gespeichert);
+}
+
+TEST_F(InternetTest, VersionCheckCanBeGivenUp) {
+    lege_ab("bundesliga.blexd", austauschtext(*quellrunde()));
+    HttpServer server(web_.path(), HttpServer::Art::Stumm);
+    update_adresse(server.url("bundesliga.blexd"));
+    wenn_offen<QProgressDialog>("Versionssuche", [](QProgressDialog* p) {
+        EXPECT_TRUE(p->isModal() || p->windowModality() != Qt::NonModal);
+        QTest::qWait(200);
+        auto* abbrechen = p->findChild<QPushButton*>();
+        ASSERT_NE(abbrechen, nullptr);
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    w().aktion(QStringLiteral("Versionscheck1"))->trigger();
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QChar('\n')).toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A small homepage folder.
