@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "net/dialog_texts.h"
@@ -108,14 +109,17 @@ FTPSetupDialog::FTPSetupDialog(TEinstellungen& e, SettingsStore& store, Meldunge
 }
 
 void FTPSetupDialog::showEvent(QShowEvent* event) {
-    LiesInternetoptionen(store_, e_);
-    Edit1->setText(qs(e_.FTPServer));
-    Edit4->setText(QString::number(e_.FTPPort));
-    Edit2->setText(qs(e_.FTPUser));
-    Edit3->setText(qs(e_.Connection2));
-    Edit5->setText(qs(e_.FTPRemoteDir));
-    Edit6->setText(qs(e_.BrowseFolder));
-    ZertifikatCheck->setChecked(e_.FTPZertifikatVertrauen);
+    // Only when the program shows it: a window restored keeps what was typed.
+    if (!event->spontaneous()) {
+        LiesInternetoptionen(store_, e_);
+        Edit1->setText(qs(e_.FTPServer));
+        Edit4->setText(QString::number(e_.FTPPort));
+        Edit2->setText(qs(e_.FTPUser));
+        Edit3->setText(qs(e_.Connection2));
+        Edit5->setText(qs(e_.FTPRemoteDir));
+        Edit6->setText(qs(e_.BrowseFolder));
+        ZertifikatCheck->setChecked(e_.FTPZertifikatVertrauen);
+    }
     QDialog::showEvent(event);
 }
 

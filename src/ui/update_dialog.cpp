@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "net/dialog_texts.h"
@@ -106,7 +107,8 @@ UpdateDialog::~UpdateDialog() {
 }
 
 void UpdateDialog::showEvent(QShowEvent* event) {
-    initialisieren();
+    // Only when the program shows it, not when the window system restores it.
+    if (!event->spontaneous()) initialisieren();
     QDialog::showEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "net/dialog_texts.h"
@@ -60,10 +61,13 @@ UpdateSetupDialog::UpdateSetupDialog(TEinstellungen& e, SettingsStore& store, Me
 }
 
 void UpdateSetupDialog::showEvent(QShowEvent* event) {
-    LiesInternetoptionen(store_, e_);
-    UpdateURLEdit->setText(qs(e_.UpdateURL));
-    ProxyStrEdit->setText(qs(e_.ProxyIP));
-    PortEdit->setText(QString::number(e_.Port));
+    // Only when the program shows it: a window restored keeps what was typed.
+    if (!event->spontaneous()) {
+        LiesInternetoptionen(store_, e_);
+        UpdateURLEdit->setText(qs(e_.UpdateURL));
+        ProxyStrEdit->setText(qs(e_.ProxyIP));
+        PortEdit->setText(QString::number(e_.Port));
+    }
     QDialog::showEvent(event);
 }
 
