@@ -4,7 +4,6 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-#include "files/dialogs.h"
 #include "net/update_wiring.h"
 #include "ui/ftp_setup_dialog.h"
 #include "ui/ftp_sync_dialog.h"
@@ -12,21 +11,11 @@
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/update_dialog.h"
+#include "ui/update_setup_dialog.h"
 
 namespace kw::ui {
 
 namespace {
-
-// The exchange reader's questions and messages as the window's message boxes.
-class FensterDialoge : public Dialoge {
-  public:
-    explicit FensterDialoge(Meldungen& m) : m_(m) {}
-    bool frage(const std::string& text) override { return m_.frage(meldungstext(text)); }
-    void meldung(const std::string& text) override { m_.information(meldungstext(text)); }
-
-  private:
-    Meldungen& m_;
-};
 
 // Runs the window's events until the update dialog's download has ended;
 // the download's own time limits make sure it does.
@@ -46,9 +35,11 @@ void warte_auf_download(UpdateDialog& d) {
 
 InternetDienste::InternetDienste(MainWindow& w) : QObject(&w) {
     setObjectName(QStringLiteral("InternetDienste"));
-    KonfiguriereKompressor(kompressor);
-    dialog_ =
-        std::make_unique<UpdateDialog>(update, w.einstellungen(), w.store(), w.meldungen(), &w);
+    dialog_ = std::make_unique<UpdateDialog>(update, w.einstellungen(), w.store(), &w);
+    dialog_->EinstellungenZeigen = [&w, d = dialog_.get()] {
+        UpdateSetupDialog setup(w.einstellungen(), w.store(), w.meldungen(), d);
+        setup.exec();
+    };
 }
 
 // The dialog's worker goes before the update state its events touch.
@@ -68,10 +59,10 @@ void ErgebnisUpdateAusfuehren(MainWindow& w) {
     d.update.Still = false;
     d.dialog().exec();
 
-    FensterDialoge fragen(w.meldungen());
+    // Deciphered by the window's container; the reader asks through the window.
     const net::UpdateErgebnis ergebnis = d.update.Uebernehmen(
-        w.runde(), w.einstellungen(), net::KompressorEntschluessler(d.kompressor),
-        net::AustauschLeser(fragen));
+        w.runde(), w.einstellungen(), net::KompressorEntschluessler(w.Kompressor),
+        net::AustauschLeser(w.dialoge()));
     for (const std::string& m : ergebnis.meldungen) w.meldungen().information(meldungstext(m));
     if (ergebnis.einstellungen_schreiben)
         InternetoptionenSpeichern(w.store(), w.einstellungen(), w.meldungen());
@@ -114,7 +105,7 @@ void VersionPruefen(MainWindow& w) {
     }
 
     const auto meldungen =
-        net::PruefeVersion(d.update, net::KompressorEntschluessler(d.kompressor));
+        net::PruefeVersion(d.update, net::KompressorEntschluessler(w.Kompressor));
     for (const std::string& m : meldungen) w.meldungen().information(meldungstext(m));
 }
 

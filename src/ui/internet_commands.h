@@ -7,7 +7,6 @@
 #include <QObject>
 #include <memory>
 
-#include "files/container.h"
 #include "net/results_update.h"
 
 namespace kw::ui {
@@ -22,9 +21,6 @@ class InternetDienste : public QObject {
     ~InternetDienste() override;
 
     net::ErgebnisUpdate update;
-    // Deciphers the downloaded results file, configured like the window's
-    // container for game files.
-    TKgwkCryptLib kompressor;
     UpdateDialog& dialog() { return *dialog_; }
 
   private:

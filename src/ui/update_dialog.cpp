@@ -14,7 +14,6 @@
 
 #include "net/dialog_texts.h"
 #include "ui/qt_text.h"
-#include "ui/update_setup_dialog.h"
 
 namespace kw::ui {
 
@@ -32,8 +31,8 @@ QPushButton* knopf(QWidget* eltern, const char* text, const char* name) {
 }  // namespace
 
 UpdateDialog::UpdateDialog(net::ErgebnisUpdate& update, TEinstellungen& e, SettingsStore& store,
-                           Meldungen& meldungen, QWidget* parent)
-    : QDialog(parent), update_(update), e_(e), store_(store), meldungen_(meldungen) {
+                           QWidget* parent)
+    : QDialog(parent), update_(update), e_(e), store_(store) {
     setObjectName(QStringLiteral("UpdateDLG"));
     setWindowTitle(QString::fromUtf8(t::kUpdateTitel));
     setModal(true);
@@ -92,8 +91,7 @@ UpdateDialog::UpdateDialog(net::ErgebnisUpdate& update, TEinstellungen& e, Setti
     connect(bStart, &QPushButton::clicked, this, [this] { starten(); });
     connect(bStop, &QPushButton::clicked, this, [this] { stop(); });
     connect(Button1, &QPushButton::clicked, this, [this] {
-        UpdateSetupDialog d(e_, store_, meldungen_, this);
-        d.exec();
+        if (EinstellungenZeigen) EinstellungenZeigen();
     });
     connect(OKBtn, &QPushButton::clicked, this, [this] { schliessen(); });
     connect(CheckBox2, &QCheckBox::toggled, this, [this](bool an) { protokoll_zeigen(an); });

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "net/http_download.h"
@@ -22,13 +23,11 @@ class QPushButton;
 
 namespace kw::ui {
 
-class Meldungen;
-
 class UpdateDialog : public QDialog {
     Q_OBJECT
   public:
     UpdateDialog(net::ErgebnisUpdate& update, TEinstellungen& e, SettingsStore& store,
-                 Meldungen& meldungen, QWidget* parent = nullptr);
+                 QWidget* parent = nullptr);
     ~UpdateDialog() override;
 
     // What showing does: forget an earlier download, read the internet
@@ -45,6 +44,9 @@ class UpdateDialog : public QDialog {
     void abarbeiten();
 
     net::THTTPGetThread& thread() { return *thread_; }
+
+    // "Einstellungen": shows the update settings dialog.
+    std::function<void()> EinstellungenZeigen;
 
     QPushButton* bStart = nullptr;
     QPushButton* bStop = nullptr;
@@ -76,7 +78,6 @@ class UpdateDialog : public QDialog {
     net::ErgebnisUpdate& update_;
     TEinstellungen& e_;
     SettingsStore& store_;
-    Meldungen& meldungen_;
     std::unique_ptr<net::THTTPGetThread> thread_;
     QLabel* protokoll_titel_ = nullptr;
     bool sanduhr_ = false;
