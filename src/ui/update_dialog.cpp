@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "net/dialog_texts.h"
 #include "ui/qt_text.h"
@@ -172,7 +173,9 @@ void UpdateDialog::protokoll_zeigen(bool an) {
     protokoll_titel_->setVisible(an);
     ListBox1->setVisible(an);
     Bevel1->setFixedHeight(an ? t::kUpdateRahmenMitProtokoll : t::kUpdateRahmenOhneProtokoll);
-    setFixedSize(520, an ? t::kUpdateDialogMitProtokoll : t::kUpdateDialogOhneProtokoll);
+    // Wide enough for the captions in a larger font; the heights are fixed.
+    setFixedSize(std::max(520, sizeHint().width()),
+                 an ? t::kUpdateDialogMitProtokoll : t::kUpdateDialogOhneProtokoll);
 }
 
 void UpdateDialog::sanduhr(bool an) {
