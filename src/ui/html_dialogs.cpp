@@ -15,8 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "web/form_settings.h"
 #include "ui/qt_text.h"
+#include "web/form_settings.h"
 
 namespace kw::ui {
 
@@ -56,10 +56,17 @@ QColor qfarbe(Rgb f) {
 // ---- THTMLFarbe ----
 
 Rgb* HtmlGestaltungDialog::farbe(int i) {
-    Rgb* farben[] = {nullptr,           &e_.HTMLBackgroundColor, &e_.HTMLFontColor,
-                     &e_.TableColor,    &e_.TableRasterColor,    &e_.TableHeadColor,
-                     &e_.TableFontColor, &e_.TableTopColor,      &e_.TableFlopColor,
-                     &e_.InputColor,    &e_.InputFontColor};
+    Rgb* farben[] = {nullptr,
+                     &e_.HTMLBackgroundColor,
+                     &e_.HTMLFontColor,
+                     &e_.TableColor,
+                     &e_.TableRasterColor,
+                     &e_.TableHeadColor,
+                     &e_.TableFontColor,
+                     &e_.TableTopColor,
+                     &e_.TableFlopColor,
+                     &e_.InputColor,
+                     &e_.InputFontColor};
     return i >= 1 && i <= 10 ? farben[i] : nullptr;
 }
 
@@ -108,9 +115,9 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
             const Rgb alt = *farbe(i);
             const QColor neu = QColorDialog::getColor(qfarbe(alt), this);
             if (neu.isValid())
-                farbeSetzen(i, Rgb{static_cast<uint8_t>(neu.red()),
-                                   static_cast<uint8_t>(neu.green()),
-                                   static_cast<uint8_t>(neu.blue())});
+                farbeSetzen(i,
+                            Rgb{static_cast<uint8_t>(neu.red()), static_cast<uint8_t>(neu.green()),
+                                static_cast<uint8_t>(neu.blue())});
         });
         const int zeile = (i - 1) / 2, spalte = ((i - 1) % 2) * 3;
         gitter->addWidget(new QLabel(u(titel[i])), zeile, spalte);
@@ -161,9 +168,9 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
     CheckBox3 = schalter("CheckBox3", "Kennzeichnung der Tagesbesten und\nTagesschlechtesten",
                          e.TableColorMark);
     CheckBox4 = schalter("CheckBox4", "Ausgabe in \"tipper.html\" unterdrücken", e.NoEMailExport);
-    StyleSheetCheck = schalter("StyleSheetCheck",
-                               "Farb- und Schriftartinformationen in Stylesheet\nspeichern (empfohlen)",
-                               e.StyleSheet);
+    StyleSheetCheck = schalter(
+        "StyleSheetCheck", "Farb- und Schriftartinformationen in Stylesheet\nspeichern (empfohlen)",
+        e.StyleSheet);
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, StyleSheetCheck})
         l->addWidget(c);
     l->addWidget(knoepfe(this));
@@ -222,15 +229,14 @@ FormulareinstellungenDialog::FormulareinstellungenDialog(const TEinstellungen& e
     g->addWidget(CGIThanksStrEdit);
     OperaIntCheck = schalter("OperaIntCheck", "\"Opera-Mail\" sicher", e.Opera);
     OperaIntCheck->setVisible(false);
-    stylesheetCheck = schalter("stylesheetCheck",
-                               "Farb- und Schriftartinformationen in Stylesheet speichern",
-                               e.StyleSheet);
+    stylesheetCheck =
+        schalter("stylesheetCheck", "Farb- und Schriftartinformationen in Stylesheet speichern",
+                 e.StyleSheet);
     g->addWidget(stylesheetCheck);
     const auto skript_an = [this] {
         const bool an = CGIIntCheck->isChecked();
-        for (QWidget* w : std::initializer_list<QWidget*>{EigenSkript, KugelwerkSkript,
-                                                          CGIStrEdit, md5checkbox,
-                                                          CGIThanksStrEdit})
+        for (QWidget* w : std::initializer_list<QWidget*>{EigenSkript, KugelwerkSkript, CGIStrEdit,
+                                                          md5checkbox, CGIThanksStrEdit})
             w->setEnabled(an);
     };
     connect(CGIIntCheck, &QCheckBox::toggled, this, skript_an);
@@ -263,9 +269,10 @@ HtmlExportDialog::HtmlExportDialog(const TTipprunde& r, const TEinstellungen& e,
     const ExportAuswahl start = ExportAuswahlStart(r, e);
     standard_ = start.Standard;
     auto* l = new QVBoxLayout(this);
-    auto* oben = new QLabel(u("HTML-Dateien lassen sich problemlos von allen neueren "
-                              "Office-Anwendungen einlesen. Dort können Sie auch die Tabellen "
-                              "nach Ihren Wünschen umstellen und ausdrucken."));
+    auto* oben =
+        new QLabel(u("HTML-Dateien lassen sich problemlos von allen neueren "
+                     "Office-Anwendungen einlesen. Dort können Sie auch die Tabellen "
+                     "nach Ihren Wünschen umstellen und ausdrucken."));
     oben->setWordWrap(true);
     l->addWidget(oben);
 
@@ -311,12 +318,12 @@ HtmlExportDialog::HtmlExportDialog(const TTipprunde& r, const TEinstellungen& e,
     SaisonGridCheckbox = schalter("SaisonGridCheckbox", "Saisonüberblick", false);
     EinzelnCheckBox = schalter("EinzelnCheckBox",
                                "Für jede Übersicht eine extra HTML-Seite erzeugen", e.SinglePage);
-    StyleNewCheck = schalter("StyleNewCheck", "Existierende Stylesheets überschreiben",
-                             e.NewStyleSheet);
+    StyleNewCheck =
+        schalter("StyleNewCheck", "Existierende Stylesheets überschreiben", e.NewStyleSheet);
     StyleNewCheck->setEnabled(e.StyleSheet);
     NoMoneyCheck = schalter("NoMoneyCheck", "Export der Konto-Spalten unterdrücken", e.NoAccount);
-    WeiterKnopf = schalter("WeiterKnopf", "Seiten mit \"Zurück\"- und \"Weiter\"-Links erzeugen",
-                           false);
+    WeiterKnopf =
+        schalter("WeiterKnopf", "Seiten mit \"Zurück\"- und \"Weiter\"-Links erzeugen", false);
 
     auto* formulare = new QGroupBox(QStringLiteral("Formulare"));
     auto* fl = new QVBoxLayout(formulare);
@@ -347,8 +354,8 @@ HtmlExportDialog::HtmlExportDialog(const TTipprunde& r, const TEinstellungen& e,
         unten->addWidget(g);
         return k;
     };
-    connect(knopf("Tabellengestaltung", "SpeedButton1", "Bearbeiten"), &QPushButton::clicked,
-            this, [this] {
+    connect(knopf("Tabellengestaltung", "SpeedButton1", "Bearbeiten"), &QPushButton::clicked, this,
+            [this] {
                 if (gestaltung) gestaltung();
             });
     connect(knopf("Internet-Einstellungen", "SpeedButton2", "Bearbeiten"), &QPushButton::clicked,
