@@ -13,6 +13,7 @@
 #include "support/http_server.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
+#include "views/results_grid.h"
 #include "web/confirmation_page.h"
 #include "web/grid_table.h"
 #include "web/html_page.h"
@@ -28,21 +29,6 @@ using test::Chromium;
 using test::HttpServer;
 using test::RundeBauer;
 using test::TempDir;
-
-// The rows of the results grid in fixture mode.
-Grid spielplan(const TTipprunde& r, int d) {
-    Grid g;
-    g.resize(1, {30, 100, 150, 150, 30, 30});
-    const char* kopf[] = {"Nr.", "Anstoß", "Heim", "Gast", "HT", "GT"};
-    for (int c = 0; c < 6; ++c) g.at(0, c).text = W(kopf[c]);
-    for (const TPaarung& p : r.Paarungen[d]) {
-        auto& z = g.add_row();
-        z[0].text = std::to_string(p.Nummer);
-        z[2].text = p.Heim ? p.Heim->Name : "";
-        z[3].text = p.Gast ? p.Gast->Name : "";
-    }
-    return g;
-}
 
 std::string datei_url(const fs::path& p) {
     return "file://" + fs::absolute(p).string();
@@ -74,7 +60,8 @@ std::vector<std::string> skriptmail(const std::string& body) {
         const std::string paar = body.substr(anfang, ende - anfang);
         const std::size_t gleich = paar.find('=');
         const std::string name = url_decode(paar.substr(0, gleich));
-        const std::string wert = gleich == std::string::npos ? "" : url_decode(paar.substr(gleich + 1));
+        const std::string wert =
+            gleich == std::string::npos ? "" : url_decode(paar.substr(gleich + 1));
         if (name != "recipient" && name != "subject" && name != "redirect" && name != "required")
             zeilen.push_back(name + "=" + wert);
         anfang = ende + 1;
@@ -124,7 +111,7 @@ class Browser : public ::testing::Test {
         const fs::path p = dir / "Formular1.html";
         Formularoptionen o;
         o.Statistik = true;
-        TippFormular(lauf, r(), 1, spielplan(r(), 1), p, o, [](int paarung) {
+        TippFormular(lauf, r(), 1, SpielplanGrid(r(), 1, Tabellenfarben{}), p, o, [](int paarung) {
             Grid g;
             g.resize(2, {100, 60});
             g.at(0, 0).text = "Team";
@@ -144,7 +131,8 @@ class Browser : public ::testing::Test {
               set('Tipp_1;Nordstadt', '2'); set('Tipp_2;StSuedhafen', '1');
               set('Tipp_3;Ostheim', '0'); set('Tipp_4;Westdorf', '3');
               set('Joker', '2');
-              set('Code', )JS" + nlohmann::json(code).dump() + R"JS();
+              set('Code', )JS" +
+                    nlohmann::json(code).dump() + R"JS();
               const sel = document.getElementsByName('Tipper')[0];
               for (const o of sel.options) if (o.text === )JS" +
                     nlohmann::json(tipper_utf8).dump() + R"JS() o.selected = true;

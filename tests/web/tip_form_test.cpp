@@ -9,6 +9,7 @@
 #include "model/text.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
+#include "views/results_grid.h"
 #include "web/confirmation_page.h"
 #include "web/form_settings.h"
 #include "web/password_check.h"
@@ -24,21 +25,6 @@ using test::TempDir;
 
 bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
-}
-
-// The rows of the results grid in fixture mode, as the window fills them.
-Grid spielplan(const TTipprunde& r, int d) {
-    Grid g;
-    g.resize(1, {30, 100, 150, 150, 30, 30});
-    const char* kopf[] = {"Nr.", "Anstoß", "Heim", "Gast", "HT", "GT"};
-    for (int c = 0; c < 6; ++c) g.at(0, c).text = W(kopf[c]);
-    for (const TPaarung& p : r.Paarungen[d]) {
-        auto& z = g.add_row();
-        z[0].text = std::to_string(p.Nummer);
-        z[2].text = p.Heim ? p.Heim->Name : "";
-        z[3].text = p.Gast ? p.Gast->Name : "";
-    }
-    return g;
 }
 
 // The NAME attributes of the form's fields, in order.
@@ -68,7 +54,7 @@ class Formular : public ::testing::Test {
     std::string form(int d, Formularoptionen o = {}, const AssistentTabelle& a = {}) {
         HtmlLauf lauf(e);
         const fs::path p = dir / ("Formular" + std::to_string(d) + ".html");
-        TippFormular(lauf, r(), d, spielplan(r(), d), p, o, a);
+        TippFormular(lauf, r(), d, SpielplanGrid(r(), d, Tabellenfarben{}), p, o, a);
         return read_file(p);
     }
 };
@@ -207,7 +193,8 @@ TEST_F(Formular, NineMatchesGiveEighteenFieldsInPairs) {
         spiele += (i ? ", T" : "T") + std::to_string(2 * i) + "-T" + std::to_string(2 * i + 1);
     g.spieltag(3, spiele);
     HtmlLauf lauf(e);
-    TippFormular(lauf, g.runde(), 3, spielplan(g.runde(), 3), dir / "f.html", {});
+    TippFormular(lauf, g.runde(), 3, SpielplanGrid(g.runde(), 3, Tabellenfarben{}), dir / "f.html",
+                 {});
     const auto namen = feldnamen(read_file(dir / "f.html"));
     std::vector<std::string> tipps;
     for (const auto& n : namen)
