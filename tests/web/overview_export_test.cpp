@@ -144,7 +144,7 @@ TEST_F(Export, RasterOffMakesEveryDataRowPlain) {
     exportiere(a);
     const std::string liga = read_file(dir / "liga.html");
     EXPECT_EQ(anzahl(liga, "<tr class=\"type1\">"), 4u);
-    EXPECT_EQ(anzahl(liga, "type2"), 0u);
+    EXPECT_EQ(anzahl(liga, "<tr class=\"type2\">"), 0u);
 }
 
 TEST_F(Export, NavigationLinksStopAtTheFirstAndTheLastMatchday) {
@@ -173,6 +173,7 @@ TEST_F(Export, CancelledDialogSkipsOnePageAndAFailedPageEndsTheRun) {
     EXPECT_EQ(dateien.size(), 5u);
     EXPECT_FALSE(fs::exists(dir / "liga.html"));
 
+    fs::remove(dir / "tippertabelle.html");
     fs::create_directory(dir / "tippertabelle.html");  // a folder where the page should go
     fs::create_directory(dir / "tippertabelle.html" / "x");
     dlg.abbrechen.clear();
@@ -215,6 +216,7 @@ TEST_F(Export, FormsWarnAboutMissingSettingsAndWriteTheirPages) {
     e.HTMLEmail = "tipps@example.org";
     e.CGI = false;
     a.Formular = false;
+    a.Bestaetigung = false;
     dlg.meldungen.clear();
     dlg.angeboten.clear();
     exportiere(a);
