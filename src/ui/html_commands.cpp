@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "evaluation/refresh.h"
 #include "model/error.h"
 #include "settings/settings.h"
 #include "ui/html_dialogs.h"
@@ -101,6 +102,8 @@ void MainWindow::HtmlExportStarten() {
     } catch (const Fehler& f) {
         meldungen().fehler(meldungstext(f.what()));
     }
+    // The pages take the derived data as the evaluation leaves it.
+    Auswerten(*runde_);
     FensterUebersichten quelle(einstellungen_);
     const QString ordner = qs(einstellungen_.BrowseFolder.empty() ? einstellungen_.ProgrammOrdner
                                                                   : einstellungen_.BrowseFolder);
@@ -116,6 +119,7 @@ void MainWindow::HtmlFormular() {
     FensterExportDialoge dialoge(*this, ordner);
     const std::string pfad = dialoge.speichern_unter("Formular" + std::to_string(n) + ".html");
     if (pfad.empty()) return;
+    Auswerten(*runde_);
     FensterUebersichten quelle(einstellungen_);
     try {
         FormularFuerSpieltag(*runde_, einstellungen_, quelle, pfad, dialoge);
