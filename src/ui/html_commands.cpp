@@ -70,6 +70,7 @@ void MainWindow::Formulareinstellungen() {
     FormulareinstellungenDialog d(einstellungen_, this);
     connect(&d, &FormulareinstellungenDialog::md5Gewarnt, this,
             [this] { meldungen().warnung(meldungstext(md5_warnung())); });
+    connect(&d, &FormulareinstellungenDialog::hilfe, this, [this] { HilfeOeffnen(); });
     if (d.exec() != QDialog::Accepted) return;
     d.uebernehmen(einstellungen_);
     try {

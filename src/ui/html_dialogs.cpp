@@ -245,6 +245,7 @@ FormulareinstellungenDialog::FormulareinstellungenDialog(const TEinstellungen& e
     auto* b = knoepfe(this);
     auto* hilfe = b->addButton(QStringLiteral("Hilfe"), QDialogButtonBox::HelpRole);
     hilfe->setObjectName(QStringLiteral("Button1"));
+    connect(hilfe, &QPushButton::clicked, this, &FormulareinstellungenDialog::hilfe);
     l->addWidget(b);
 }
 

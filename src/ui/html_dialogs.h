@@ -70,6 +70,8 @@ class FormulareinstellungenDialog : public QDialog {
   signals:
     // Checking md5checkbox: the caller shows the warning.
     void md5Gewarnt();
+    // "Hilfe" (topic "Htmlformulareinstellungen").
+    void hilfe();
 };
 
 // THTMLExport.
