@@ -129,6 +129,15 @@ std::string font_element(const TEinstellungen& e) {
     return "<font face=\"" + html_text(e.HTMLFontName) + "\">";
 }
 
+void Blaetterlinks(HtmlSeite& s, const std::string& name, int d, int anzahl) {
+    s.zeile("<center><p>");
+    if (d > 1)
+        s.zeile("<a href=\"" + name + std::to_string(d - 1) +
+                ".html\">Zur&uuml;ck</a>&nbsp;&nbsp;");
+    if (d < anzahl) s.zeile("<a href=\"" + name + std::to_string(d + 1) + ".html\">Weiter</a>");
+    s.zeile("</center>");
+}
+
 void PageHead(HtmlLauf& lauf, HtmlSeite& s, Koerperstil stil_, bool popup) {
     const TEinstellungen& e = lauf.e;
     if (e.NoHeadFooter) return;

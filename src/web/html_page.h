@@ -82,6 +82,10 @@ void FramesetHead(const HtmlLauf& lauf, HtmlSeite& seite);
 // PageFoot: closes the block frame, the font element, body and html.
 void PageFoot(const HtmlLauf& lauf, HtmlSeite& seite);
 
+// "Zurück" and "Weiter" links between the pages `name` (d-1) ".html" and
+// `name` (d+1) ".html" of a series of matchday pages.
+void Blaetterlinks(HtmlSeite& seite, const std::string& name, int d, int anzahl_spieltage);
+
 // The `font` element every page body opens with.
 std::string font_element(const TEinstellungen& e);
 

@@ -230,15 +230,7 @@ class Exportlauf {
             s.zeile("<h1>" + html_text(t.ueberschrift) + "</h1>");
             s.zeile(t.tabelle);
         }
-        if (a_.Navigation) {
-            s.zeile("<center><p>");
-            if (tag > 1)
-                s.zeile("<a href=\"Spieltag" + std::to_string(tag - 1) +
-                        ".html\">Zur&uuml;ck</a>&nbsp;&nbsp;");
-            if (tag < AnzahlSpieltage(r_))
-                s.zeile("<a href=\"Spieltag" + std::to_string(tag + 1) + ".html\">Weiter</a>");
-            s.zeile("</center>");
-        }
+        if (a_.Navigation) Blaetterlinks(s, "Spieltag", tag, AnzahlSpieltage(r_));
         PageFoot(lauf_, s);
         s.speichern();
         geschrieben_.push_back(*p);

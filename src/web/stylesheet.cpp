@@ -44,20 +44,17 @@ std::string schriftname(const std::string& name) {
 }
 
 void zeilenklassen(Regeln& r, const TEinstellungen& e) {
+    const auto datenzeile = [&](const char* selektor, Rgb hintergrund) {
+        r.regel(selektor)
+            .d("color: " + HTMLColor(e.TableFontColor))
+            .d("background-color: " + HTMLColor(hintergrund));
+    };
     r.regel("tr.type0").d("background-color: " + HTMLColor(e.TableHeadColor)).d("font-weight:bold");
-    r.regel("tr.type1")
-        .d("color: " + HTMLColor(e.TableFontColor))
-        .d("background-color: " + HTMLColor(e.TableColor));
-    r.regel("tr.type2")
-        .d("color: " + HTMLColor(e.TableFontColor))
-        .d("background-color: " + HTMLColor(e.TableRasterColor));
+    datenzeile("tr.type1", e.TableColor);
+    datenzeile("tr.type2", e.TableRasterColor);
     if (!e.TableColorMark) return;  // no best and worst marks at all
-    r.regel("tr.type3, td.type3")
-        .d("color: " + HTMLColor(e.TableFontColor))
-        .d("background-color: " + HTMLColor(e.TableTopColor));
-    r.regel("tr.type4, td.type4")
-        .d("color: " + HTMLColor(e.TableFontColor))
-        .d("background-color: " + HTMLColor(e.TableFlopColor));
+    datenzeile("tr.type3, td.type3", e.TableTopColor);
+    datenzeile("tr.type4, td.type4", e.TableFlopColor);
 }
 
 void body_regel(Regeln& r, const TEinstellungen& e, const char* selektor, Rgb hintergrund,

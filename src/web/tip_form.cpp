@@ -198,15 +198,7 @@ void TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, const Grid& plan,
     s.zeile("</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
     formularende(e, r, s);
     formularhinweise(e, s);
-    if (o.Navigation) {
-        s.zeile("<center><p>");
-        if (d > 1)
-            s.zeile("<a href=\"Formular" + std::to_string(d - 1) +
-                    ".html\">Zur&uuml;ck</a>&nbsp;&nbsp;");
-        if (d < AnzahlSpieltage(r))
-            s.zeile("<a href=\"Formular" + std::to_string(d + 1) + ".html\">Weiter</a>");
-        s.zeile("</center>");
-    }
+    if (o.Navigation) Blaetterlinks(s, "Formular", d, AnzahlSpieltage(r));
     PageFoot(lauf, s);
     s.speichern();
 

@@ -13,6 +13,7 @@
 #include "support/http_server.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 #include "views/results_grid.h"
 #include "web/confirmation_page.h"
 #include "web/grid_table.h"
@@ -23,6 +24,8 @@
 
 namespace kw {
 namespace {
+
+using test::tipps_text;
 
 namespace fs = std::filesystem;
 using test::Chromium;
@@ -67,17 +70,6 @@ std::vector<std::string> skriptmail(const std::string& body) {
         anfang = ende + 1;
     }
     return zeilen;
-}
-
-std::string tipps_text(const std::vector<TTipp>& liste) {
-    std::string s;
-    for (const TTipp& t : liste) {
-        if (!s.empty()) s += ' ';
-        s += (t.Heim < 0 ? "-" : std::to_string(t.Heim)) + ":" +
-             (t.Gast < 0 ? "-" : std::to_string(t.Gast));
-        if (t.Joker != 0) s += '*';
-    }
-    return s;
 }
 
 // A screenshot that shows something: more than one colour.

@@ -9,22 +9,19 @@
 #include "model/text.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 #include "web/overview_export.h"
 #include "web/overview_grids.h"
 
 namespace kw {
 namespace {
 
+using test::anzahl;
+
 namespace fs = std::filesystem;
 using test::read_file;
 using test::RundeBauer;
 using test::TempDir;
-
-std::size_t anzahl(const std::string& text, const std::string& teil) {
-    std::size_t n = 0;
-    for (std::size_t p = 0; (p = text.find(teil, p)) != std::string::npos; p += teil.size()) ++n;
-    return n;
-}
 
 class Aufzeichnung : public ExportDialoge {
   public:

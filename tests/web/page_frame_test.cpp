@@ -7,6 +7,7 @@
 #include "model/error.h"
 #include "model/text.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 #include "web/block_frame.h"
 #include "web/grid_table.h"
 #include "web/html_page.h"
@@ -16,14 +17,12 @@
 namespace kw {
 namespace {
 
+using test::enthaelt;
+
 namespace fs = std::filesystem;
 using test::read_file;
 using test::TempDir;
 using test::write_file;
-
-bool enthaelt(const std::string& text, const std::string& teil) {
-    return text.find(teil) != std::string::npos;
-}
 
 TEST(HtmlText, EscapesMarkupAndWritesEveryNonAsciiCharacterAsReference) {
     struct Fall {

@@ -9,6 +9,7 @@
 #include "model/text.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
+#include "support/text_checks.h"
 #include "views/results_grid.h"
 #include "web/confirmation_page.h"
 #include "web/form_settings.h"
@@ -18,14 +19,12 @@
 namespace kw {
 namespace {
 
+using test::enthaelt;
+
 namespace fs = std::filesystem;
 using test::read_file;
 using test::RundeBauer;
 using test::TempDir;
-
-bool enthaelt(const std::string& text, const std::string& teil) {
-    return text.find(teil) != std::string::npos;
-}
 
 // The NAME attributes of the form's fields, in order.
 std::vector<std::string> feldnamen(const std::string& html) {
