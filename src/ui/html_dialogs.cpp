@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDialog>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -105,20 +104,22 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
                            "Eingabefeldschriftfarbe:"};
     auto* gitter = new QGridLayout;
     for (int i = 1; i <= 10; ++i) {
-        auto* s = new QFrame;
+        auto* s = new QPushButton;
         s->setObjectName(QStringLiteral("Shape%1").arg(i));
         s->setFixedSize(40, 18);
+        s->setFlat(true);
         swatches_[i] = s;
         auto* k = new QPushButton(QStringLiteral("Bearbeiten"));
         k->setObjectName(QStringLiteral("SpeedButton%1").arg(i == 10 ? 22 : i));
-        connect(k, &QPushButton::clicked, this, [this, i] {
-            const Rgb alt = *farbe(i);
-            const QColor neu = QColorDialog::getColor(qfarbe(alt), this);
+        const auto waehlen = [this, i] {
+            const QColor neu = QColorDialog::getColor(qfarbe(*farbe(i)), this);
             if (neu.isValid())
-                farbeSetzen(i,
-                            Rgb{static_cast<uint8_t>(neu.red()), static_cast<uint8_t>(neu.green()),
-                                static_cast<uint8_t>(neu.blue())});
-        });
+                farbeSetzen(i, Rgb{static_cast<uint8_t>(neu.red()),
+                                   static_cast<uint8_t>(neu.green()),
+                                   static_cast<uint8_t>(neu.blue())});
+        };
+        connect(k, &QPushButton::clicked, this, waehlen);
+        connect(s, &QPushButton::clicked, this, waehlen);
         const int zeile = (i - 1) / 2, spalte = ((i - 1) % 2) * 3;
         gitter->addWidget(new QLabel(u(titel[i])), zeile, spalte);
         gitter->addWidget(s, zeile, spalte + 1);

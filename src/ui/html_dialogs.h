@@ -14,7 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 
@@ -46,7 +46,7 @@ class HtmlGestaltungDialog : public QDialog {
     void zeige_farben();
     Rgb* farbe(int swatch);
     TEinstellungen& e_;
-    QFrame* swatches_[11] = {};
+    QPushButton* swatches_[11] = {};  // the swatches: a click chooses, too
 };
 
 // TISetupDLG.
