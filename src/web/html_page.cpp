@@ -126,7 +126,7 @@ std::string body_tag(const TEinstellungen& e, Koerperstil stil) {
 }  // namespace
 
 std::string font_element(const TEinstellungen& e) {
-    return "<font face=\"" + html_text(e.HTMLFontName) + "\">";
+    return "<font face=\"" + html_text(e.HTMLFontName) + ", sans-serif\">";
 }
 
 void Blaetterlinks(HtmlSeite& s, const std::string& name, int d, int anzahl) {

@@ -69,7 +69,8 @@ void body_regel(Regeln& r, const TEinstellungen& e, const char* selektor, Rgb hi
 
 std::string schlicht(const TEinstellungen& e, bool mit_body) {
     Regeln r;
-    const std::string name = schriftname(e.HTMLFontName);
+    // A generic family after the chosen font: Verdana is missing on many systems.
+    const std::string name = schriftname(e.HTMLFontName) + ", sans-serif";
     if (mit_body) {
         body_regel(r, e, "body", e.HTMLBackgroundColor, "Hintergrundfarbe");
         body_regel(r, e, "body.type1", e.TableHeadColor, "Hintergrundfarbe alternativ");
@@ -96,12 +97,12 @@ std::string block(const TEinstellungen& e) {
     const std::string schrift = HTMLColor(e.HTMLFontColor);
     Regeln r;
     r.regel("body")
-        .d("font-family:Verdana")
+        .d("font-family:Verdana, sans-serif")
         .d("font-size:12px")
         .d("background-color:" + HTMLColor(e.HTMLBackgroundColor))
         .d("text-align:center")
         .d("margin:0px", "background-image:url()");
-    r.regel("td").d("font-family:Verdana").d("font-size:12px");
+    r.regel("td").d("font-family:Verdana, sans-serif").d("font-size:12px");
     r.regel("h0").d("font-size:36px").d("color:" + schrift).d("margin-bottom:0px");
     r.regel("h1").d("font-size:20px").d("text-align:center").d("color:" + schrift);
     r.regel("h2").d("font-size:18px").d("color:" + schrift);

@@ -60,7 +60,7 @@ TEST(Stylesheet, PlainVariantFollowsTheSettings) {
     EXPECT_TRUE(enthaelt(css, "  color: #000000; /* Textfarbe */\n"));
     EXPECT_TRUE(enthaelt(css, "  background-color: #E5E5DC; /* Hintergrundfarbe alternativ */"));
     EXPECT_TRUE(enthaelt(css, "  font-size: 10pt;"));
-    EXPECT_TRUE(enthaelt(css, "h1 {\n  font-size: 14pt;\n  font-family: Verdana;"));
+    EXPECT_TRUE(enthaelt(css, "h1 {\n  font-size: 14pt;\n  font-family: Verdana, sans-serif;"));
     EXPECT_TRUE(enthaelt(css, "white-space: nowrap"));
     EXPECT_TRUE(enthaelt(css, "tr.type0 {\n  background-color: #E5E5DC;\n  font-weight:bold;"));
     EXPECT_TRUE(enthaelt(css, "tr.type2 {\n  color: #000000;\n  background-color: #F5F5F5;"));
@@ -77,7 +77,7 @@ TEST(Stylesheet, PlainVariantFollowsTheSettings) {
     EXPECT_TRUE(
         enthaelt(css, "tr.type4, td.type4 {\n  color: #000000;\n  background-color: #FF2424;"));
     // The font name cannot end a rule.
-    EXPECT_TRUE(enthaelt(css, "  font-family: Times  body  color: red;\n"));
+    EXPECT_TRUE(enthaelt(css, "  font-family: Times  body  color: red, sans-serif;\n"));
 
     const std::string inline_ = StyleSheetText(e, Stilvariante::SchlichtInline);
     EXPECT_FALSE(enthaelt(inline_, "body {"));
@@ -128,11 +128,12 @@ TEST_F(Kopf, FullPageWithInlineStyleAndEscapedTitle) {
     EXPECT_TRUE(enthaelt(p, " Version "));
     EXPECT_TRUE(enthaelt(p, "<title>&lt;Tipp&gt; &amp; Co</title>"));
     EXPECT_TRUE(enthaelt(p, "<style type=\"text/css\">\n<!--\np {"));
-    EXPECT_TRUE(enthaelt(p,
-                         "}\n//-->\n</style>\n</head>\n<body text=\"#000000\" "
-                         "bgcolor=\"#FFFFFF\" link=\"#000000\" vlink=\"#000000\" "
-                         "alink=\"#000000\">\n<font face=\"Verdana\">\nINHALT\n</font>\n"
-                         "</body>\n</html>\n"));
+    EXPECT_TRUE(
+        enthaelt(p,
+                 "}\n//-->\n</style>\n</head>\n<body text=\"#000000\" "
+                 "bgcolor=\"#FFFFFF\" link=\"#000000\" vlink=\"#000000\" "
+                 "alink=\"#000000\">\n<font face=\"Verdana, sans-serif\">\nINHALT\n</font>\n"
+                 "</body>\n</html>\n"));
     EXPECT_FALSE(enthaelt(p, "<script"));
     EXPECT_FALSE(fs::exists(dir / "kugelwerkbl.css"));
 }

@@ -280,10 +280,11 @@ TEST(Bestaetigung, PageAndItsFileName) {
     HtmlLauf lauf(e);
     Bestaetigungsseite(lauf, dir / "okay.html");
     const std::string p = read_file(dir / "okay.html");
-    EXPECT_TRUE(enthaelt(p,
-                         "<font face=\"Verdana\"><center>\n<h1><center>Ihre Daten wurden "
-                         "&uuml;bermittelt</center></h1>\n<center><p>Viel Erfolg beim "
-                         "Tippen!</p>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n</font>"));
+    EXPECT_TRUE(
+        enthaelt(p,
+                 "<font face=\"Verdana, sans-serif\"><center>\n<h1><center>Ihre Daten wurden "
+                 "&uuml;bermittelt</center></h1>\n<center><p>Viel Erfolg beim "
+                 "Tippen!</p>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n<br>\n</font>"));
     struct Fall {
         const char* url;
         const char* name;
