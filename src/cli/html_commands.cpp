@@ -92,6 +92,26 @@ bool oeffne(const std::string& pfad, TTipprunde& runde) {
     return true;
 }
 
+// The user's settings, or those of the INI file named. A build without a
+// settings store writes its pages in the default look.
+bool einstellungen(const std::string& ini, TEinstellungen& e) {
+    if (!ini.empty() && !fs::is_regular_file(ini)) {
+        fail_utf8("Einstellungsdatei nicht gefunden: " + ini);
+        return false;
+    }
+    try {
+        const auto store =
+            oeffne_einstellungen(ini.empty() ? std::nullopt : std::optional<std::string>(ini));
+        e = lies_einstellungen(*store);
+    } catch (const Fehler& f) {
+        if (!ini.empty()) {
+            fail(f.what());
+            return false;
+        }
+    }
+    return true;
+}
+
 // The export's questions answered without anyone to ask: every page goes
 // into the target folder under its proposed name.
 class OrdnerDialoge : public ExportDialoge {
@@ -120,7 +140,7 @@ int html(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args, kHtmlAufruf, true);
     if (!a) return 2;
     TEinstellungen e;
-    if (!LiesBenutzereinstellungen(a->ini, e)) return 1;
+    if (!einstellungen(a->ini, e)) return 1;
     TTipprunde runde;
     if (!oeffne(a->frei[0], runde)) return 1;
     const fs::path ziel = a->frei[1];
@@ -150,7 +170,7 @@ int formular(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args, kFormularAufruf, false);
     if (!a) return 2;
     TEinstellungen e;
-    if (!LiesBenutzereinstellungen(a->ini, e)) return 1;
+    if (!einstellungen(a->ini, e)) return 1;
     TTipprunde runde;
     if (!oeffne(a->frei[0], runde)) return 1;
     if (a->spieltag > 0) runde.AktuellerSpieltag = a->spieltag;

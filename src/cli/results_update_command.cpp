@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
+#include "cli/user_settings.h"
 #include "files/container.h"
 #include "files/game_file.h"
 #include "model/numbers.h"
@@ -21,11 +22,11 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli ergebnisse DATEI [--url URL] [--proxy NAME[:PORT]] [--port N] "
-    "[--manipulationen-behalten]";
+    "[--manipulationen-behalten] [--einstellungen INI]";
 
 struct Aufruf {
     std::string datei;
-    std::optional<std::string> url, proxy;
+    std::optional<std::string> url, proxy, einstellungen;
     std::optional<int32_t> port;
     bool behalten = false;
 };
@@ -35,7 +36,9 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hat_wert = i + 1 < args.size();
-        if (arg == "--url" && hat_wert) {
+        if (arg == "--einstellungen" && hat_wert) {
+            a.einstellungen = args[++i];
+        } else if (arg == "--url" && hat_wert) {
             a.url = args[++i];
         } else if (arg == "--proxy" && hat_wert) {
             a.proxy = args[++i];
@@ -61,7 +64,8 @@ int ergebnisse(const std::vector<std::string>& args) {
     TTipprunde runde;
     TKgwkCryptLib kompressor;
     KonfiguriereKompressor(kompressor);
-    TEinstellungen e;
+    // Address, proxy and port of the update settings; the options replace them.
+    TEinstellungen e = lies_einstellungen(*oeffne_einstellungen(a->einstellungen));
     // Nobody answers questions here: the reader's "go on anyway?" is a No.
     KonsolenDialoge dialoge(false);
     Spieldatei datei(runde, kompressor, e, dialoge);
@@ -101,12 +105,13 @@ const Registrar registrar({
         "Spieldatei DATEI und speichert sie (mit Sicherheitskopie DATEI.bak).\n"
         "\n"
         "  --url URL                   Adresse der Ergebnisdatei, http:// oder https://\n"
-        "                              (Vorgabe: die Ergebnisdatei von Kugelwerk BL)\n"
-        "  --proxy NAME[:PORT]         über diesen Proxy (Port 80, wenn keiner angegeben ist)\n"
-        "  --port N                    Port des Servers bei http-Adressen ohne eigenen Port\n"
-        "                              (Vorgabe 80)\n"
+        "                              (Vorgabe: die Aktualisierungs-URL der Einstellungen)\n"
+        "  --proxy NAME[:PORT]         über diesen Proxy (Vorgabe: der Proxy der Einstellungen)\n"
+        "  --port N                    Port des Proxys, wenn --proxy keinen nennt\n"
+        "                              (Vorgabe: der Port der Einstellungen, sonst 80)\n"
         "  --manipulationen-behalten   die Spielgültigkeitsmanipulationen der Spieldatei\n"
-        "                              bleiben erhalten\n"
+        "                              bleiben erhalten\n" +
+        std::string(kEinstellungenHilfe) +
         "\n"
         "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt) bleibt\n"
         "DATEI unverändert, und der Exit-Code ist 1.\n",

@@ -1,18 +1,27 @@
-// The user's settings for commands that follow them (the look of generated
-// pages, the form settings): the desktop program's own store, or an INI file
-// named on the command line. Builds without Qt read no store and keep the
-// defaults.
+// The user's settings for commands that work as the window does (accounts,
+// page design, generator options): the same store the desktop program uses,
+// or an INI file named with --einstellungen.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "settings/settings.h"
+#include "settings/store.h"
 
 namespace kw::cli {
 
-// Reads the output, internet and homepage options into `e`. `ini` empty:
-// the user's store. Returns false (with the reason on stderr) when a named
-// file cannot be used.
-bool LiesBenutzereinstellungen(const std::string& ini, TEinstellungen& e);
+// Opens the store: the INI file `ini_datei` when given (UTF-8 path), else the
+// user's own. Throws Fehler when this build has no settings store.
+std::unique_ptr<SettingsStore> oeffne_einstellungen(const std::optional<std::string>& ini_datei);
+
+// Every group of the settings, read as the window reads them at start.
+TEinstellungen lies_einstellungen(const SettingsStore& store);
+
+// The option text of --help for commands that read the settings.
+inline constexpr const char* kEinstellungenHilfe =
+    "  --einstellungen INI         Einstellungen aus dieser Datei statt aus denen des "
+    "Benutzers\n";
 
 }  // namespace kw::cli

@@ -144,21 +144,18 @@ std::optional<Adresse> ZerlegeAdresse(std::string_view url) {
     return a;
 }
 
-std::string ZielURL(const Adresse& a, int port_einstellung) {
-    int port = a.port;
-    if (port == 0)
-        port = a.https
-                   ? 443
-                   : (port_einstellung >= 1 && port_einstellung <= 65535 ? port_einstellung : 80);
+std::string ZielURL(const Adresse& a) {
+    const int port = a.port != 0 ? a.port : a.https ? 443 : 80;
     return std::string(a.https ? "https://" : "http://") + a.host + ":" + std::to_string(port) +
            pfad_fuer_curl(a.pfad);
 }
 
-std::optional<ProxyAdresse> ZerlegeProxy(std::string_view proxy_ip) {
+std::optional<ProxyAdresse> ZerlegeProxy(std::string_view proxy_ip, int port_einstellung) {
     std::string text = trim(proxy_ip);
     if (beginnt_mit_ohne_fall(text, "http://")) text.erase(0, 7);
     while (!text.empty() && text.back() == '/') text.pop_back();
     ProxyAdresse p;
+    if (port_einstellung >= 1 && port_einstellung <= 65535) p.port = port_einstellung;
     int port = 0;
     if (!trenne_host_port(text, p.host, port)) return std::nullopt;
     if (port != 0) p.port = port;
@@ -188,7 +185,7 @@ THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
     if (!adresse) return fehler(W("Ungültige Adresse: \"") + URL + "\"");
     std::optional<ProxyAdresse> proxy;
     if (!trim(Proxy).empty()) {
-        proxy = ZerlegeProxy(Proxy);
+        proxy = ZerlegeProxy(Proxy, Port);
         if (!proxy) return fehler(W("Ungültige Proxy-Angabe: \"") + Proxy + "\"");
     }
 
@@ -210,7 +207,7 @@ THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
     lauf.h = h;
     lauf.abbruch = abbruch;
 
-    const std::string ziel = ZielURL(*adresse, Port);
+    const std::string ziel = ZielURL(*adresse);
     CurlListe kopf;
     haenge_an(kopf, "Accept: " + AcceptTypes);
     if (!UseCache) {

@@ -30,16 +30,18 @@ struct Adresse {
 };
 std::optional<Adresse> ZerlegeAdresse(std::string_view url);
 
-// The address curl fetches. A port in the address wins; otherwise plain HTTP
-// uses the configured port and HTTPS its standard port 443.
-std::string ZielURL(const Adresse& adresse, int port_einstellung);
+// The address curl fetches: the port of the address, or the standard port of
+// its scheme (80, 443).
+std::string ZielURL(const Adresse& adresse);
 
-// "ProxyIP": a name or address, optionally with ":port" (80 when none).
+// "ProxyIP": a name or address, optionally with ":port"; without one the
+// proxy listens on `port_einstellung` ("Port" of the update settings, which
+// sits beside the proxy name in the dialog), or on 80 when that is unusable.
 struct ProxyAdresse {
     std::string host;
     int port = 80;
 };
-std::optional<ProxyAdresse> ZerlegeProxy(std::string_view proxy_ip);
+std::optional<ProxyAdresse> ZerlegeProxy(std::string_view proxy_ip, int port_einstellung = 80);
 
 class THTTPGet {
   public:
@@ -50,7 +52,7 @@ class THTTPGet {
     std::string URL;       // the address to fetch (Windows-1252 as typed)
     std::string FileName;  // the target file, overwritten
     std::string Proxy;     // "ProxyIP"; empty for a direct connection
-    int Port = 80;         // "Port": the server port of plain HTTP addresses
+    int Port = 80;         // "Port": the proxy's port when "ProxyIP" names none
 
     // Certificates to trust besides the system's (a private server; tests).
     std::string CAFile;

@@ -1,7 +1,6 @@
 #include "views/form_curves.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "evaluation/account.h"

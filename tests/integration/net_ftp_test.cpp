@@ -7,10 +7,12 @@
 
 #include "model/text.h"
 #include "net/ftp_sync.h"
+#include "settings/settings.h"
 #include "support/ftp_server.h"
 #include "support/random_bytes.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
+#include "ui/settings_store_qt.h"
 
 namespace kw::net {
 namespace {
@@ -219,11 +221,19 @@ TEST(FtpSync, StopsWhenWindowCancels) {
 TEST(FtpSync, CommandLineNeedsPasswordAndRefusesUntrustedCertificate) {
     test::FtpServer server(test::FtpServer::Art::TLS);
     Homepage hp;
-    const std::vector<std::string> args = {"ftp",           hp.dir.path().string(),
-                                           "--server",      "127.0.0.1",
-                                           "--port",        std::to_string(server.port()),
-                                           "--benutzer",    server.user(),
-                                           "--verzeichnis", "www"};
+    test::TempDir leer;  // no stored account: everything from the options
+    const std::vector<std::string> args = {"ftp",
+                                           hp.dir.path().string(),
+                                           "--server",
+                                           "127.0.0.1",
+                                           "--port",
+                                           std::to_string(server.port()),
+                                           "--benutzer",
+                                           server.user(),
+                                           "--verzeichnis",
+                                           "www",
+                                           "--einstellungen",
+                                           (leer / "kugelwerk.ini").string()};
     unsetenv("KUGELWERK_FTP_KENNWORT");
     const auto ohne = test::run_program(KW_CLI, args);
     EXPECT_NE(ohne.exit_code, 0);
@@ -243,15 +253,26 @@ TEST(FtpSync, CommandLineNeedsPasswordAndRefusesUntrustedCertificate) {
     EXPECT_FALSE(fs::exists(server.root() / "www" / "index.html"));
 }
 
-TEST(FtpSync, CommandLineUploadsOverPlainFtp) {
+TEST(FtpSync, CommandLineUploadsWithTheStoredAccount) {
     test::FtpServer server(test::FtpServer::Art::Klar);
     Homepage hp;
-    setenv("KUGELWERK_FTP_KENNWORT", server.password().c_str(), 1);
-    const auto lauf =
-        test::run_program(KW_CLI, {"ftp", hp.dir.path().string(), "--server", "127.0.0.1", "--port",
-                                   std::to_string(server.port()), "--benutzer", server.user(),
-                                   "--verzeichnis", "www"});
+    // The account as the FTP settings dialog stores it.
+    test::TempDir einstellungen;
+    const std::string ini = (einstellungen / "kugelwerk.ini").string();
+    {
+        ui::QtSettingsStore store(QString::fromStdString(ini));
+        TEinstellungen e;
+        e.FTPServer = "127.0.0.1";
+        e.FTPPort = server.port();
+        e.FTPUser = server.user();
+        e.Connection2 = server.password();
+        e.FTPRemoteDir = "www";
+        e.BrowseFolder = hp.dir.path().string();
+        SchreibeInternetoptionen(store, e);
+        SchreibeDateienUndAnsicht(store, e);
+    }
     unsetenv("KUGELWERK_FTP_KENNWORT");
+    const auto lauf = test::run_program(KW_CLI, {"ftp", "--einstellungen", ini});
     EXPECT_EQ(lauf.exit_code, 0) << lauf.err;
     EXPECT_NE(lauf.out.find("FTP-Übertragung erfolgreich beendet."), std::string::npos);
     erwarte_angekommen(hp, server.root() / "www");

@@ -78,10 +78,9 @@ TEST_F(HttpDownload, FetchesWholeFileAndAsksForFreshCopy) {
     EXPECT_EQ(anfragen[0].version, "HTTP/1.0");
 }
 
-TEST_F(HttpDownload, AddressWithoutSchemeUsesPortSetting) {
+TEST_F(HttpDownload, AddressWithoutSchemeIsPlainHttp) {
     test::HttpServer server(web_.path());
-    THTTPGet get = download("127.0.0.1/bundesliga.blexd");
-    get.Port = server.port();
+    THTTPGet get = download("127.0.0.1:" + std::to_string(server.port()) + "/bundesliga.blexd");
     const auto a = hole(get);
     EXPECT_TRUE(a.ok) << a.grund;
     EXPECT_EQ(test::read_file(ziel_ / "ziel"), inhalt_);
@@ -108,7 +107,9 @@ TEST_F(HttpDownload, ThroughProxy) {
     test::TempDir leer;
     test::HttpServer proxy(leer.path(), test::HttpServer::Art::Proxy);
     THTTPGet get = download(server.url("bundesliga.blexd"));
-    get.Proxy = proxy.host_port();
+    // As the update settings give it: the proxy's name, its port in "Port".
+    get.Proxy = "127.0.0.1";
+    get.Port = proxy.port();
     const auto a = hole(get);
     ASSERT_TRUE(a.ok) << a.grund;
     EXPECT_EQ(test::read_file(ziel_ / "ziel"), inhalt_);

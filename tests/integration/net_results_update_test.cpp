@@ -283,7 +283,8 @@ TEST_F(ResultsUpdate, CommandLineMergesAndSaves) {
         ASSERT_TRUE(datei.Speichern().gespeichert);
     }
     const auto lauf =
-        test::run_program(KW_CLI, {"ergebnisse", pfad, "--url", server.url("bundesliga.blexd")});
+        test::run_program(KW_CLI, {"ergebnisse", pfad, "--url", server.url("bundesliga.blexd"),
+                                   "--einstellungen", pfad + ".ini"});
     EXPECT_EQ(lauf.exit_code, 0) << lauf.err;
     EXPECT_NE(lauf.out.find("Bundesliga-Ergebnisupdate abgeschlossen!"), std::string::npos);
 
@@ -297,7 +298,8 @@ TEST_F(ResultsUpdate, CommandLineMergesAndSaves) {
     const std::string vorher = test::read_file(pfad);
     const auto ohne =
         test::run_program(KW_CLI, {"ergebnisse", pfad, "--url",
-                                   "http://127.0.0.1:" + std::to_string(test::free_port()) + "/x"});
+                                   "http://127.0.0.1:" + std::to_string(test::free_port()) + "/x",
+                                   "--einstellungen", pfad + ".ini"});
     EXPECT_EQ(ohne.exit_code, 1);
     EXPECT_NE(ohne.out.find("Es ist ein Fehler aufgetreten!"), std::string::npos);
     EXPECT_EQ(test::read_file(pfad), vorher);

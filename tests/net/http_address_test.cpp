@@ -43,27 +43,41 @@ TEST(Adresse, RefusesWhatCannotBeFetched) {
         EXPECT_FALSE(ZerlegeAdresse(url)) << url;
 }
 
-TEST(Adresse, TargetUsesPortSettingOnlyForPlainHttpWithoutPort) {
+TEST(Adresse, TargetUsesThePortOfTheAddressOrOfItsScheme) {
     struct Fall {
         const char* url;
-        int port;
         const char* ziel;
     } faelle[] = {
-        {"http://h/a", 80, "http://h:80/a"},
-        {"http://h/a", 8080, "http://h:8080/a"},
-        {"h/a", 8080, "http://h:8080/a"},
-        {"http://h:81/a", 8080, "http://h:81/a"},
-        {"https://h/a", 80, "https://h:443/a"},
-        {"https://h:8443/a", 80, "https://h:8443/a"},
-        {"http://h/a", 0, "http://h:80/a"},  // no usable setting: the standard port
-        {"http://h/a", 70000, "http://h:80/a"},
-        {"http://h/Tipp Runde/Süd.blexd", 80, "http://h:80/Tipp%20Runde/S%C3%BCd.blexd"},
-        {"http://h/a%20b?c=d", 80, "http://h:80/a%20b?c=d"},
+        {"http://h/a", "http://h:80/a"},
+        {"h/a", "http://h:80/a"},
+        {"http://h:81/a", "http://h:81/a"},
+        {"https://h/a", "https://h:443/a"},
+        {"https://h:8443/a", "https://h:8443/a"},
+        {"http://h/Tipp Runde/Süd.blexd", "http://h:80/Tipp%20Runde/S%C3%BCd.blexd"},
+        {"http://h/a%20b?c=d", "http://h:80/a%20b?c=d"},
     };
     for (const auto& f : faelle) {
         const auto a = ZerlegeAdresse(W(f.url));
         ASSERT_TRUE(a) << f.url;
-        EXPECT_EQ(ZielURL(*a, f.port), f.ziel) << f.url;
+        EXPECT_EQ(ZielURL(*a), f.ziel) << f.url;
+    }
+}
+
+TEST(Adresse, PortSettingIsTheProxysUnlessTheProxyNamesOne) {
+    struct Fall {
+        const char* text;
+        int einstellung;
+        int port;
+    } faelle[] = {
+        {"proxy", 3128, 3128},
+        {"proxy:8080", 3128, 8080},
+        {"proxy", 0, 80},
+        {"proxy", 70000, 80},
+    };
+    for (const auto& f : faelle) {
+        const auto p = ZerlegeProxy(f.text, f.einstellung);
+        ASSERT_TRUE(p) << f.text;
+        EXPECT_EQ(p->port, f.port) << f.text << " " << f.einstellung;
     }
 }
 
