@@ -1,0 +1,33 @@
+// Fixtures and results of a league season from OpenLigaDB, a free public
+// JSON service without a key: GET {Basis}/getmatchdata/{Liga}/{Saison}.
+#pragma once
+
+#include <string>
+
+#include "model/fixture_import.h"
+#include "settings/settings.h"
+
+namespace kw {
+
+struct OpenLigaDBAbruf {
+    std::string Basis = kStandardOpenLigaDBURL;
+    std::string Liga = "bl1";  // league shortcut: "bl1", "bl2", "bl3", ...
+    int Saison = 0;            // the year the season begins
+    std::string CaDatei;       // further trusted authorities (PEM); empty: the system's
+    long VerbindungsTimeoutSek = 20;
+    long LeerlaufTimeoutSek = 30;  // a server silent this long has dropped the connection
+};
+
+// The season that has begun by `jahr`/`monat` (July starts a new one).
+int AktuelleSaison(int jahr, int monat);
+int AktuelleSaison();
+
+// The address fetched; Fehler when base, league or season cannot make one
+// (only letters, digits, "_" and "-" in a league shortcut; seasons 1900 to 2100).
+std::string OpenLigaDBAdresse(const OpenLigaDBAbruf& abruf);
+
+// Fetches and reads the season. Every failure (no connection, an HTTP error,
+// an answer cut off, malformed or empty) is a Fehler with a German text.
+Spielplan LadeOpenLigaDB(const OpenLigaDBAbruf& abruf);
+
+}  // namespace kw
