@@ -52,8 +52,8 @@ std::vector<std::string> Erinnerungsvorschau(const Erinnerung& e) {
     return z;
 }
 
-Mail Erinnerungsmail(const TTipprunde& runde, const Erinnerung& e, const Erinnerungsempfaenger& an,
-                     const std::string& absender) {
+AusgehendeMail Erinnerungsmail(const TTipprunde& runde, const Erinnerung& e,
+                               const Erinnerungsempfaenger& an, const std::string& absender) {
     const VorlagenDaten daten = VorlagenDatenAusRunde(runde, e.Spieltag, -1);
     std::vector<std::string> zeilen = EMailVorlage(runde.Regeln, daten);
     std::string hinweis =
@@ -74,7 +74,7 @@ Mail Erinnerungsmail(const TTipprunde& runde, const Erinnerung& e, const Erinner
         // The name filled in: the tipper only adds his tips and replies.
         text += (z == "Name des Tippers:" ? z + an.Name : z) + "\n";
     }
-    Mail m;
+    AusgehendeMail m;
     m.Absender = absender;
     m.AbsenderName = runde.Rundenname;
     m.Empfaenger = an.Email;

@@ -34,11 +34,11 @@ std::vector<std::string> Erinnerungsvorschau(const Erinnerung& e);
 
 // The reminder to one tipper: the tip request of the matchday with his name
 // filled in, from the organiser's address (replies come back to it).
-Mail Erinnerungsmail(const TTipprunde& runde, const Erinnerung& e, const Erinnerungsempfaenger& an,
-                     const std::string& absender);
+AusgehendeMail Erinnerungsmail(const TTipprunde& runde, const Erinnerung& e,
+                               const Erinnerungsempfaenger& an, const std::string& absender);
 
 // Sends one mail or throws (SmtpFehler, Fehler).
-using Mailversand = std::function<void(const Mail&)>;
+using Mailversand = std::function<void(const AusgehendeMail&)>;
 
 struct Versandbericht {
     int Gesendet = 0;

@@ -71,7 +71,7 @@ bool GueltigeMailadresse(const std::string& adresse) {
     return adresse.find('@', at + 1) == std::string::npos;
 }
 
-std::string BaueMail(const Mail& mail, std::time_t datum) {
+std::string BaueMail(const AusgehendeMail& mail, std::time_t datum) {
     gmime_start();
     GZeiger<GMimeMessage> nachricht(g_mime_message_new(TRUE));
     GMimeMessage* m = nachricht.get();
@@ -120,7 +120,7 @@ struct SmtpVersand::Sitzung {
 
     std::string ort() const { return konto.Server + ":" + std::to_string(konto.Port); }
 
-    [[noreturn]] void fehler(CURLcode c, const Mail& mail) {
+    [[noreturn]] void fehler(CURLcode c, const AusgehendeMail& mail) {
         using A = SmtpFehler::Art;
         const std::string detail =
             utf8_to_cp1252(fehlertext[0] ? fehlertext : curl_easy_strerror(c));
@@ -152,7 +152,7 @@ struct SmtpVersand::Sitzung {
                 break;
         }
         if (antwort >= 400)
-            throw SmtpFehler(A::Abgelehnt, W("Der Mail-Server lehnt die Mail an ") +
+            throw SmtpFehler(A::Abgelehnt, W("Der Mail-Server lehnt die AusgehendeMail an ") +
                                                mail.Empfaenger + " ab (" + std::to_string(antwort) +
                                                ", " + detail + ").");
         throw SmtpFehler(A::Abbruch, W("Die Verbindung zum Mail-Server ") + ort() +
@@ -163,7 +163,7 @@ struct SmtpVersand::Sitzung {
 SmtpVersand::SmtpVersand(SmtpKonto konto) : s_(std::make_unique<Sitzung>(std::move(konto))) {}
 SmtpVersand::~SmtpVersand() = default;
 
-void SmtpVersand::Sende(const Mail& mail) {
+void SmtpVersand::Sende(const AusgehendeMail& mail) {
     using A = SmtpFehler::Art;
     if (!GueltigeMailadresse(mail.Absender))
         throw SmtpFehler(A::Abgelehnt, W("Die Absenderadresse „") + mail.Absender +

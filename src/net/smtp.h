@@ -47,7 +47,7 @@ class SmtpFehler : public Fehler {
 };
 
 // One mail; texts are the core's Windows-1252, the body's lines joined by "\n".
-struct Mail {
+struct AusgehendeMail {
     std::string Absender;  // address
     std::string AbsenderName;
     std::string Empfaenger;  // address
@@ -62,7 +62,7 @@ struct Mail {
 bool GueltigeMailadresse(const std::string& adresse);
 
 // The mail as sent (RFC 5322, CRLF line ends), dated `datum`.
-std::string BaueMail(const Mail& mail, std::time_t datum);
+std::string BaueMail(const AusgehendeMail& mail, std::time_t datum);
 
 class SmtpVersand {
   public:
@@ -72,7 +72,7 @@ class SmtpVersand {
     SmtpVersand& operator=(const SmtpVersand&) = delete;
 
     // Sends one mail; SmtpFehler when it did not go.
-    void Sende(const Mail& mail);
+    void Sende(const AusgehendeMail& mail);
 
   private:
     struct Sitzung;
