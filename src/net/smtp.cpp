@@ -92,7 +92,6 @@ std::string BaueMail(const AusgehendeMail& mail, std::time_t datum) {
 
     GZeiger<GMimeTextPart> text(g_mime_text_part_new_with_subtype("plain"));
     g_mime_text_part_set_text(text.get(), utf8(mail.Text).c_str());
-    g_mime_text_part_set_charset(text.get(), "utf-8");
     g_mime_part_set_content_encoding(GMIME_PART(text.get()),
                                      GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
     g_mime_message_set_mime_part(m, GMIME_OBJECT(text.get()));
@@ -152,7 +151,7 @@ struct SmtpVersand::Sitzung {
                 break;
         }
         if (antwort >= 400)
-            throw SmtpFehler(A::Abgelehnt, W("Der Mail-Server lehnt die AusgehendeMail an ") +
+            throw SmtpFehler(A::Abgelehnt, W("Der Mail-Server lehnt die Mail an ") +
                                                mail.Empfaenger + " ab (" + std::to_string(antwort) +
                                                ", " + detail + ").");
         throw SmtpFehler(A::Abbruch, W("Die Verbindung zum Mail-Server ") + ort() +

@@ -35,7 +35,11 @@ bool antwortet(int port) {
 
 PythonServer::PythonServer(const std::vector<std::string>& args, int port) : port_(port) {
     const std::string log = (dir_ / "server.log").string();
-    std::vector<std::string> argv{"python3", "-u"};
+    // Debian's own Python, which has the Debian packages (aiosmtpd), even
+    // where another Python comes first on PATH.
+    const std::string python =
+        access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    std::vector<std::string> argv{python, "-u"};
     argv.insert(argv.end(), args.begin(), args.end());
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
@@ -49,7 +53,7 @@ PythonServer::PythonServer(const std::vector<std::string>& args, int port) : por
         std::vector<char*> c;
         for (auto& a : argv) c.push_back(a.data());
         c.push_back(nullptr);
-        execvp("python3", c.data());
+        execvp(c[0], c.data());
         _exit(127);
     }
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -51,7 +51,7 @@ def main():
     def check(server, session, envelope, mechanism, auth_data):
         ok = (isinstance(auth_data, LoginPassword) and auth_data.login.decode() == a.user
               and auth_data.password.decode() == a.password)
-        return AuthResult(success=ok)
+        return AuthResult(success=ok, handled=False)
 
     extra = {}
     if a.cert:
