@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
     void setMeldungen(std::unique_ptr<Meldungen> m) { meldungen_ = std::move(m); }
     const Tabellenfarben& farben() const { return farben_; }
     TEinstellungen& einstellungen() { return einstellungen_; }
+    SettingsStore& store() { return *store_; }
 
     // The recent-files entries after the 13 fixed items of "&Datei"; writes
     // the recent files and view options to the store.
@@ -94,6 +95,10 @@ class MainWindow : public QMainWindow {
     void SpezialRegelnOeffnen();
     void InfoZeigen();
     void HilfeOeffnen();
+    // "Spielplan und Ergebnisse (OpenLigaDB)..." and "Erinnerung an
+    // rückständige Tipper senden" (season_commands.cpp).
+    void OpenLigaDBOeffnen();
+    void ErinnerungOeffnen();
 
     // Window parts the tests reach.
     QTabWidget* seiten() const { return seiten_; }
