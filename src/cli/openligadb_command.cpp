@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/round_file.h"
+#include "cli/user_settings.h"
+#include "model/error.h"
 #include "model/fixture_import.h"
 #include "model/numbers.h"
 #include "model/text.h"
@@ -19,10 +21,11 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli openligadb DATEI [--liga KÜRZEL] [--saison JAHR] [--url BASIS] "
-    "[--team ID=NAME]... [--uebernehmen]";
+    "[--team ID=NAME]... [--uebernehmen] [--einstellungen INI]";
 
 struct Aufruf {
     std::string datei, liga, url;
+    std::optional<std::string> einstellungen;
     int saison = 0;
     std::vector<std::pair<std::string, std::string>> teams;  // id, name (UTF-8)
     bool uebernehmen = false;
@@ -39,6 +42,8 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
             a.liga = args[++i];
         } else if (arg == "--url" && wert) {
             a.url = args[++i];
+        } else if (arg == "--einstellungen" && wert) {
+            a.einstellungen = args[++i];
         } else if (arg == "--saison" && wert) {
             const auto s = parse_int(args[++i]);
             if (!s || *s < 1900 || *s > 2100) {
@@ -74,11 +79,27 @@ int openligadb(const std::vector<std::string>& args) {
     TTipprunde runde;
     if (!OeffneSpieldatei(a->datei, runde, true)) return 1;
 
+    // Address and proxy from the user's settings, as the window has them; a
+    // build or a machine without them goes on with the defaults.
+    TEinstellungen e;
+    try {
+        e = lies_einstellungen(*oeffne_einstellungen(a->einstellungen));
+    } catch (const Fehler&) {
+        if (a->einstellungen) throw;
+    }
     OpenLigaDBAbruf abruf;
+    // League and season: named here, else the round's own, else the last used.
     const Spielplanherkunft herkunft = ErinnerteHerkunft(runde, "OpenLigaDB");
-    abruf.Liga = !a->liga.empty() ? a->liga : !herkunft.Liga.empty() ? herkunft.Liga : "bl1";
-    abruf.Saison = a->saison ? a->saison : herkunft.Saison ? herkunft.Saison : AktuelleSaison();
-    if (!a->url.empty()) abruf.Basis = a->url;
+    abruf.Liga = !a->liga.empty()         ? utf8_to_cp1252(a->liga)
+                 : !herkunft.Liga.empty() ? herkunft.Liga
+                                          : e.OpenLigaDBLiga;
+    abruf.Saison = a->saison            ? a->saison
+                   : herkunft.Saison    ? herkunft.Saison
+                   : e.OpenLigaDBSaison ? e.OpenLigaDBSaison
+                                        : AktuelleSaison();
+    abruf.Basis = a->url.empty() ? e.OpenLigaDBURL : utf8_to_cp1252(a->url);
+    abruf.Proxy = e.ProxyIP;
+    abruf.ProxyPort = e.Port;
 
     Teamzuordnung von_hand;
     for (const auto& [id, name] : a->teams) {
@@ -131,13 +152,15 @@ const Registrar registrar({
     "nur aus dem Endergebnis beendeter Spiele übernommen.\n"
     "\n"
     "  --liga KÜRZEL   Liga bei OpenLigaDB, z.B. bl1, bl2, bl3 (Vorgabe: die\n"
-    "                  gemerkte Liga der Tipprunde, sonst bl1)\n"
+    "                  gemerkte Liga der Tipprunde, sonst die der Einstellungen)\n"
     "  --saison JAHR   Jahr, in dem die Saison beginnt (Vorgabe: die gemerkte\n"
-    "                  Saison, sonst die laufende)\n"
-    "  --url BASIS     Adresse des Dienstes (Vorgabe https://api.openligadb.de)\n"
+    "                  Saison, sonst die der Einstellungen, sonst die laufende)\n"
+    "  --url BASIS     Adresse des Dienstes (Vorgabe: die der Einstellungen, sonst\n"
+    "                  https://api.openligadb.de); ein Proxy der Einstellungen gilt auch hier\n"
     "  --team ID=NAME  ordnet das Team mit der OpenLigaDB-Nummer ID dem Team NAME\n"
     "                  der Tipprunde zu (die Zuordnung wird gemerkt)\n"
-    "  --uebernehmen   Änderungen übernehmen und DATEI speichern\n",
+    "  --uebernehmen   Änderungen übernehmen und DATEI speichern\n" +
+        std::string(kEinstellungenHilfe),
     openligadb,
 });
 

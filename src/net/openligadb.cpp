@@ -4,22 +4,18 @@
 
 #include <cctype>
 #include <ctime>
-#include <memory>
-#include <mutex>
+#include <optional>
 
 #include "files/openligadb_answer.h"
 #include "model/error.h"
 #include "model/text.h"
+#include "net/curl_handle.h"
+#include "net/http_download.h"
 
 namespace kw {
 namespace {
 
 constexpr std::size_t kMaxAntwort = 32u << 20;  // a whole season is some hundred kilobytes
-
-void curl_start() {
-    static std::once_flag einmal;
-    std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Empfang {
     std::string daten;
@@ -37,25 +33,23 @@ std::size_t sammle(char* daten, std::size_t groesse, std::size_t anzahl, void* z
     return n;
 }
 
-struct CurlLoescher {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListenLoescher {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-
 bool kuerzel_zeichen(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-';
 }
 
-// One GET of a text answer, with the reasons a user can act on.
+// One GET of a text answer, with the reasons a user can act on. Unlike the
+// results file, the answer needs no announced length: the service may send
+// it in chunks, and the JSON reader finds an answer that was cut off.
 std::string hole(const std::string& url, const OpenLigaDBAbruf& abruf) {
-    curl_start();
-    std::unique_ptr<CURL, CurlLoescher> curl(curl_easy_init());
-    if (!curl) throw Fehler(W("Die Netzwerkbibliothek ließ sich nicht starten."));
-    std::unique_ptr<curl_slist, ListenLoescher> kopf(
-        curl_slist_append(nullptr, "Accept: application/json"));
+    std::optional<net::ProxyAdresse> proxy;
+    if (!trim(abruf.Proxy).empty()) {
+        proxy = net::ZerlegeProxy(abruf.Proxy, abruf.ProxyPort);
+        if (!proxy) throw Fehler(W("Ungültige Proxy-Angabe: \"") + abruf.Proxy + "\"");
+    }
+    net::CurlEasy curl = net::neues_curl();
+    net::CurlListe kopf;
+    net::haenge_an(kopf, "Accept: application/json");
     Empfang empfang;
     char fehlertext[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
@@ -75,6 +69,10 @@ std::string hole(const std::string& url, const OpenLigaDBAbruf& abruf) {
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, abruf.LeerlaufTimeoutSek);
     if (!abruf.CaDatei.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, abruf.CaDatei.c_str());
+    // An empty proxy also keeps curl from taking one out of the environment.
+    const std::string proxy_url = proxy ? "http://" + proxy->host : std::string();
+    curl_easy_setopt(c, CURLOPT_PROXY, proxy_url.c_str());
+    if (proxy) curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(proxy->port));
 
     const CURLcode ergebnis = curl_easy_perform(c);
     const std::string detail =
@@ -88,6 +86,11 @@ std::string hole(const std::string& url, const OpenLigaDBAbruf& abruf) {
                     W("Die Antwort von OpenLigaDB ist größer als 32 MB; so groß ist "
                       "keine Saison. Es wurde nichts übernommen."));
             [[fallthrough]];
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CONNECT_ERROR:
+            throw Fehler(W("Die verschlüsselte Verbindung zu OpenLigaDB unter ") + url +
+                         W(" kam nicht zustande (") + detail + ").");
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
         case CURLE_OPERATION_TIMEDOUT:

@@ -13,6 +13,8 @@ struct OpenLigaDBAbruf {
     std::string Basis = kStandardOpenLigaDBURL;
     std::string Liga = "bl1";  // league shortcut: "bl1", "bl2", "bl3", ...
     int Saison = 0;            // the year the season begins
+    std::string Proxy;         // "ProxyIP" of the settings; empty: a direct connection
+    int ProxyPort = 80;        // "Port": the proxy's port when Proxy names none
     std::string CaDatei;       // further trusted authorities (PEM); empty: the system's
     long VerbindungsTimeoutSek = 20;
     long LeerlaufTimeoutSek = 30;  // a server silent this long has dropped the connection

@@ -7,14 +7,10 @@
 #include <mutex>
 
 #include "model/text.h"
+#include "net/curl_handle.h"
 
 namespace kw {
 namespace {
-
-void curl_start() {
-    static std::once_flag einmal;
-    std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 void gmime_start() {
     static std::once_flag einmal;
@@ -105,17 +101,11 @@ std::string BaueMail(const AusgehendeMail& mail, std::time_t datum) {
 
 struct SmtpVersand::Sitzung {
     SmtpKonto konto;
-    CURL* curl = nullptr;
-    char fehlertext[CURL_ERROR_SIZE] = {};
+    net::CurlEasy handle = net::neues_curl();
+    CURL* curl = handle.get();
+    char fehlertext[CURL_ERROR_SIZE] = {};  // outlives every transfer of the handle
 
-    explicit Sitzung(SmtpKonto k) : konto(std::move(k)) {
-        curl_start();
-        curl = curl_easy_init();
-        if (!curl)
-            throw SmtpFehler(SmtpFehler::Art::Verbindung,
-                             W("Die Netzwerkbibliothek ließ sich nicht starten."));
-    }
-    ~Sitzung() { curl_easy_cleanup(curl); }
+    explicit Sitzung(SmtpKonto k) : konto(std::move(k)) {}
 
     std::string ort() const { return konto.Server + ":" + std::to_string(konto.Port); }
 
@@ -178,8 +168,8 @@ void SmtpVersand::Sende(const AusgehendeMail& mail) {
         k.Server.find(':') != std::string::npos ? "[" + k.Server + "]" : k.Server;
     const std::string url = schema + host + ":" + std::to_string(k.Port);
     const std::string von = "<" + mail.Absender + ">";
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> an(
-        curl_slist_append(nullptr, ("<" + mail.Empfaenger + ">").c_str()), curl_slist_free_all);
+    net::CurlListe an;
+    net::haenge_an(an, "<" + mail.Empfaenger + ">");
 
     CURL* c = s_->curl;
     s_->fehlertext[0] = 0;

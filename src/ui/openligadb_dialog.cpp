@@ -100,6 +100,8 @@ void OpenLigaDBDialog::abrufen() {
     abruf.Liga = einstellungen_.OpenLigaDBLiga;
     abruf.Saison = einstellungen_.OpenLigaDBSaison;
     abruf.Basis = einstellungen_.OpenLigaDBURL;
+    abruf.Proxy = einstellungen_.ProxyIP;
+    abruf.ProxyPort = einstellungen_.Port;
     plan_.reset();
     von_hand_.clear();
     uebernehmen_->setEnabled(false);

@@ -5,7 +5,7 @@
 #include "files/game_file.h"
 #include "model/schedule.h"
 #include "model/text.h"
-#include "support/python_server.h"
+#include "support/http_server.h"
 #include "support/recording_dialogs.h"
 #include "support/round_builder.h"
 #include "support/run_program.h"
@@ -23,7 +23,7 @@ class OpenLigaDBCli : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(dir_ / "web" / "getmatchdata" / "tl1");
         antwort("saison.json");
-        server_ = std::make_unique<test::OrdnerServer>(dir_ / "web");
+        server_ = std::make_unique<test::HttpServer>(dir_ / "web");
     }
     void antwort(const std::string& name) {
         fs::copy_file(fs::path(KW_SOURCE_DIR) / "tests/net/openligadb" / name,
@@ -31,11 +31,14 @@ class OpenLigaDBCli : public ::testing::Test {
                       fs::copy_options::overwrite_existing);
     }
     test::Lauf holen(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> args{"openligadb", datei(), "--liga", "tl1",
-                                      "--saison",   "2025",  "--url",  server_->basis()};
+        std::vector<std::string> args{"openligadb", datei(), "--liga",          "tl1",  "--saison",
+                                      "2025",       "--url", basis(), "--einstellungen", ini()};
         args.insert(args.end(), extra.begin(), extra.end());
         return run_program(KW_CLI, args);
     }
+    std::string basis() const { return "http://127.0.0.1:" + std::to_string(server_->port()); }
+    // Settings of their own, not the user's.
+    std::string ini() const { return (dir_ / "einstellungen.ini").string(); }
     std::string datei() const { return (dir_ / "saison.bltip").string(); }
     // The file as the program opens it.
     std::unique_ptr<TTipprunde> oeffne() {
@@ -51,7 +54,7 @@ class OpenLigaDBCli : public ::testing::Test {
     }
 
     test::TempDir dir_;
-    std::unique_ptr<test::OrdnerServer> server_;
+    std::unique_ptr<test::HttpServer> server_;
 };
 
 TEST_F(OpenLigaDBCli, NewSeasonThenAWeekLater) {
@@ -79,7 +82,8 @@ TEST_F(OpenLigaDBCli, NewSeasonThenAWeekLater) {
     // League and season are remembered: the next run needs neither.
     antwort("saison_verlegt.json");
     const auto spaeter =
-        run_program(KW_CLI, {"openligadb", datei(), "--url", server_->basis(), "--uebernehmen"});
+        run_program(KW_CLI, {"openligadb", datei(), "--url", basis(), "--uebernehmen",
+                             "--einstellungen", ini()});
     ASSERT_EQ(spaeter.exit_code, 0) << spaeter.err;
     EXPECT_NE(spaeter.out.find("5. Spieltag, FC Aachen-Nord - VfR Neuss: Termin 21.09.25 19:30 "
                                "(bisher 19.09.25 20:30)"),

@@ -8,8 +8,7 @@
 #include "model/round_extras.h"
 #include "model/schedule.h"
 #include "model/text.h"
-#include "support/cutting_proxy.h"
-#include "support/python_server.h"
+#include "support/http_server.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +16,7 @@ namespace kw {
 namespace {
 
 namespace fs = std::filesystem;
-using test::OrdnerServer;
+using test::HttpServer;
 using test::TempDir;
 
 std::string u(const std::string& cp1252) {
@@ -31,8 +30,8 @@ class OpenLigaDBServer : public ::testing::Test {
     void SetUp() override {
         fs::create_directories(dir_ / "getmatchdata" / "tl1");
         antwort("saison.json");
-        server_ = std::make_unique<OrdnerServer>(dir_.path());
-        abruf_.Basis = server_->basis() + "/";  // a trailing slash is no fault
+        server_ = std::make_unique<HttpServer>(dir_.path());
+        abruf_.Basis = basis(*server_) + "/";  // a trailing slash is no fault
         abruf_.Liga = "tl1";
         abruf_.Saison = 2025;
     }
@@ -56,8 +55,12 @@ class OpenLigaDBServer : public ::testing::Test {
         return a;
     }
 
+    static std::string basis(const HttpServer& s) {
+        return "http://127.0.0.1:" + std::to_string(s.port());
+    }
+
     TempDir dir_;
-    std::unique_ptr<OrdnerServer> server_;
+    std::unique_ptr<HttpServer> server_;
     OpenLigaDBAbruf abruf_;
 };
 
@@ -155,7 +158,7 @@ TEST_F(OpenLigaDBServer, BrokenAnswersChangeNothing) {
 TEST_F(OpenLigaDBServer, UnknownLeagueNoServerAndACutConnection) {
     OpenLigaDBAbruf falsch = abruf_;
     falsch.Liga = "xx9";
-    EXPECT_EQ(fehler_von(falsch), "OpenLigaDB kennt die Adresse " + server_->basis() +
+    EXPECT_EQ(fehler_von(falsch), "OpenLigaDB kennt die Adresse " + basis(*server_) +
                                       "/getmatchdata/xx9/2025 nicht (HTTP 404). Stimmen Liga und "
                                       "Saison?");
 
@@ -164,14 +167,42 @@ TEST_F(OpenLigaDBServer, UnknownLeagueNoServerAndACutConnection) {
     EXPECT_EQ(fehler_von(weg).rfind("Keine Verbindung zu OpenLigaDB unter " + weg.Basis, 0), 0u)
         << fehler_von(weg);
 
-    test::CuttingProxy proxy(server_->server().port(), 50000);
+    HttpServer abbruch(dir_.path(), HttpServer::Art::Abbruch);
     OpenLigaDBAbruf abgebrochen = abruf_;
-    abgebrochen.Basis = "http://127.0.0.1:" + std::to_string(proxy.port());
-    EXPECT_EQ(
-        fehler_von(abgebrochen)
-            .rfind("Die Verbindung zu OpenLigaDB brach ab, bevor die Antwort vollständig war", 0),
-        0u)
+    abgebrochen.Basis = basis(abbruch);
+    EXPECT_EQ(fehler_von(abgebrochen)
+                  .rfind("Die Verbindung zu OpenLigaDB brach ab, bevor die Antwort vollständig war",
+                         0),
+              0u)
         << fehler_von(abgebrochen);
+}
+
+// An answer without announced length (sent until the server closes, as a
+// service may) is read whole; through a proxy and over TLS it arrives too.
+TEST_F(OpenLigaDBServer, WithoutLengthThroughAProxyAndOverTls) {
+    HttpServer ohne_laenge(dir_.path(), HttpServer::Art::OhneLaenge);
+    OpenLigaDBAbruf a = abruf_;
+    a.Basis = basis(ohne_laenge);
+    EXPECT_EQ(LadeOpenLigaDB(a).Spiele.size(), 306u);
+
+    HttpServer proxy(dir_.path(), HttpServer::Art::Proxy);
+    OpenLigaDBAbruf b = abruf_;
+    b.Proxy = proxy.host_port();
+    EXPECT_EQ(LadeOpenLigaDB(b).Spiele.size(), 306u);
+    ASSERT_EQ(proxy.anfragen().size(), 1u);
+    EXPECT_EQ(proxy.anfragen()[0].pfad, basis(*server_) + "/getmatchdata/tl1/2025");
+    b.Proxy = "proxy:nix";
+    EXPECT_EQ(fehler_von(b), "Ungültige Proxy-Angabe: \"proxy:nix\"");
+
+    HttpServer tls(dir_.path(), HttpServer::Art::Ordner, true);
+    OpenLigaDBAbruf c = abruf_;
+    c.Basis = "https://127.0.0.1:" + std::to_string(tls.port());
+    EXPECT_EQ(fehler_von(c).rfind("Die verschlüsselte Verbindung zu OpenLigaDB unter " + c.Basis,
+                                  0),
+              0u)
+        << fehler_von(c);
+    c.CaDatei = tls.ca_file();
+    EXPECT_EQ(LadeOpenLigaDB(c).Spiele.size(), 306u);
 }
 
 TEST(OpenLigaDBAddress, IsCheckedBeforeAnythingIsFetched) {

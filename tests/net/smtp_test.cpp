@@ -7,7 +7,7 @@
 #include "intake/mail_decoder.h"
 #include "intake/reminders.h"
 #include "model/text.h"
-#include "support/python_server.h"
+#include "support/smtp_sink.h"
 #include "support/round_builder.h"
 
 namespace kw {

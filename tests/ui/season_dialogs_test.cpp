@@ -12,7 +12,8 @@
 
 #include "model/schedule.h"
 #include "settings/memory_store.h"
-#include "support/python_server.h"
+#include "support/http_server.h"
+#include "support/smtp_sink.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
 #include "ui/openligadb_dialog.h"
@@ -38,7 +39,7 @@ class SaisonDialoge : public ::testing::Test {
 };
 
 TEST_F(SaisonDialoge, OpenLigaDBShowsTheChangesBeforeTakingThem) {
-    OrdnerServer server(dir_.path());
+    HttpServer server(dir_.path());
     RundeBauer b;
     TTipprunde& r = b.runde();
     ui::OpenLigaDBDialog d(r, einstellungen_, store_, meldungen_);
@@ -47,7 +48,7 @@ TEST_F(SaisonDialoge, OpenLigaDBShowsTheChangesBeforeTakingThem) {
     EXPECT_FALSE(d.uebernehmenKnopf()->isEnabled());
     d.liga()->setText(QStringLiteral("tl1"));
     d.saison()->setValue(2025);
-    d.adresse()->setText(QString::fromStdString(server.basis()));
+    d.adresse()->setText(QStringLiteral("http://127.0.0.1:") + QString::number(server.port()));
     d.abrufen();
     EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join('\n').toStdString();
     const QString log = d.protokoll()->toPlainText();
@@ -57,7 +58,7 @@ TEST_F(SaisonDialoge, OpenLigaDBShowsTheChangesBeforeTakingThem) {
     // League, season and address are kept in the store.
     EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBLiga"], "tl1");
     EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBSaison"], "2025");
-    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBURL"], server.basis());
+    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBURL"], "http://127.0.0.1:" + std::to_string(server.port()));
     ASSERT_TRUE(d.uebernehmenKnopf()->isEnabled());
     QTest::mouseClick(d.uebernehmenKnopf(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -66,7 +67,7 @@ TEST_F(SaisonDialoge, OpenLigaDBShowsTheChangesBeforeTakingThem) {
 }
 
 TEST_F(SaisonDialoge, OpenLigaDBTeamsMappedByHandAndFailuresShown) {
-    OrdnerServer server(dir_.path());
+    HttpServer server(dir_.path());
     RundeBauer b;
     TTipprunde& r = b.runde();
     {
@@ -74,7 +75,7 @@ TEST_F(SaisonDialoge, OpenLigaDBTeamsMappedByHandAndFailuresShown) {
         ui::OpenLigaDBDialog d(r, einstellungen_, store_, meldungen_);
         d.liga()->setText(QStringLiteral("tl1"));
         d.saison()->setValue(2025);
-        d.adresse()->setText(QString::fromStdString(server.basis()));
+        d.adresse()->setText(QStringLiteral("http://127.0.0.1:") + QString::number(server.port()));
         d.abrufen();
         d.uebernehmen();
     }
