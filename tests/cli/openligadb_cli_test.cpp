@@ -31,8 +31,9 @@ class OpenLigaDBCli : public ::testing::Test {
                       fs::copy_options::overwrite_existing);
     }
     test::Lauf holen(const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> args{"openligadb", datei(), "--liga",          "tl1",  "--saison",
-                                      "2025",       "--url", basis(), "--einstellungen", ini()};
+        std::vector<std::string> args{"openligadb",      datei(), "--liga", "tl1",
+                                      "--saison",        "2025",  "--url",  basis(),
+                                      "--einstellungen", ini()};
         args.insert(args.end(), extra.begin(), extra.end());
         return run_program(KW_CLI, args);
     }
@@ -81,9 +82,8 @@ TEST_F(OpenLigaDBCli, NewSeasonThenAWeekLater) {
 
     // League and season are remembered: the next run needs neither.
     antwort("saison_verlegt.json");
-    const auto spaeter =
-        run_program(KW_CLI, {"openligadb", datei(), "--url", basis(), "--uebernehmen",
-                             "--einstellungen", ini()});
+    const auto spaeter = run_program(KW_CLI, {"openligadb", datei(), "--url", basis(),
+                                              "--uebernehmen", "--einstellungen", ini()});
     ASSERT_EQ(spaeter.exit_code, 0) << spaeter.err;
     EXPECT_NE(spaeter.out.find("5. Spieltag, FC Aachen-Nord - VfR Neuss: Termin 21.09.25 19:30 "
                                "(bisher 19.09.25 20:30)"),

@@ -170,10 +170,10 @@ TEST_F(OpenLigaDBServer, UnknownLeagueNoServerAndACutConnection) {
     HttpServer abbruch(dir_.path(), HttpServer::Art::Abbruch);
     OpenLigaDBAbruf abgebrochen = abruf_;
     abgebrochen.Basis = basis(abbruch);
-    EXPECT_EQ(fehler_von(abgebrochen)
-                  .rfind("Die Verbindung zu OpenLigaDB brach ab, bevor die Antwort vollständig war",
-                         0),
-              0u)
+    EXPECT_EQ(
+        fehler_von(abgebrochen)
+            .rfind("Die Verbindung zu OpenLigaDB brach ab, bevor die Antwort vollständig war", 0),
+        0u)
         << fehler_von(abgebrochen);
 }
 
@@ -197,9 +197,8 @@ TEST_F(OpenLigaDBServer, WithoutLengthThroughAProxyAndOverTls) {
     HttpServer tls(dir_.path(), HttpServer::Art::Ordner, true);
     OpenLigaDBAbruf c = abruf_;
     c.Basis = "https://127.0.0.1:" + std::to_string(tls.port());
-    EXPECT_EQ(fehler_von(c).rfind("Die verschlüsselte Verbindung zu OpenLigaDB unter " + c.Basis,
-                                  0),
-              0u)
+    EXPECT_EQ(
+        fehler_von(c).rfind("Die verschlüsselte Verbindung zu OpenLigaDB unter " + c.Basis, 0), 0u)
         << fehler_von(c);
     c.CaDatei = tls.ca_file();
     EXPECT_EQ(LadeOpenLigaDB(c).Spiele.size(), 306u);

@@ -7,8 +7,8 @@
 #include "intake/mail_decoder.h"
 #include "intake/reminders.h"
 #include "model/text.h"
-#include "support/smtp_sink.h"
 #include "support/round_builder.h"
+#include "support/smtp_sink.h"
 
 namespace kw {
 namespace {

@@ -13,8 +13,8 @@
 #include "model/schedule.h"
 #include "settings/memory_store.h"
 #include "support/http_server.h"
-#include "support/smtp_sink.h"
 #include "support/round_builder.h"
+#include "support/smtp_sink.h"
 #include "support/temp_dir.h"
 #include "ui/openligadb_dialog.h"
 #include "ui/reminder_dialog.h"
@@ -58,7 +58,8 @@ TEST_F(SaisonDialoge, OpenLigaDBShowsTheChangesBeforeTakingThem) {
     // League, season and address are kept in the store.
     EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBLiga"], "tl1");
     EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBSaison"], "2025");
-    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBURL"], "http://127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBURL"],
+              "http://127.0.0.1:" + std::to_string(server.port()));
     ASSERT_TRUE(d.uebernehmenKnopf()->isEnabled());
     QTest::mouseClick(d.uebernehmenKnopf(), Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
