@@ -1,10 +1,8 @@
-""
-    "An SMTP sink for the tests: keeps every accepted mail as a numbered file.
+"""An SMTP sink for the tests: keeps every accepted mail as a numbered file.
 
-    smtp_sink.py-- port P-- dir D[--user U-- password W][--cert C-- key K]
+  smtp_sink.py --port P --dir D [--user U --password W] [--cert C --key K]
 
-    With a user,
-    a login is required(also without TLS, as on a local relay);
+With a user, a login is required (also without TLS, as on a local relay);
 with a certificate, STARTTLS is offered and required. Recipients whose
 address begins with "abgelehnt" are refused with 550.
 """
@@ -55,12 +53,19 @@ def main():
               and auth_data.password.decode() == a.password)
         return AuthResult(success=ok, handled=False)
 
-    extra = {
-} if a.cert : ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH) ctx.load_cert_chain(
-    a.cert, a.key) extra = {"tls_context" : ctx, "require_starttls" : True} controller =
-    Controller(Sink(a.dir), hostname = "127.0.0.1", port = a.port,
-               authenticator = check if a.user else None, auth_required = bool(a.user),
-               auth_require_tls = bool(a.cert), **extra)
-        controller.start() print("smtp sink on", a.port, flush = True) while True : time.sleep(3600)
+    extra = {}
+    if a.cert:
+        ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        ctx.load_cert_chain(a.cert, a.key)
+        extra = {"tls_context": ctx, "require_starttls": True}
+    controller = Controller(Sink(a.dir), hostname="127.0.0.1", port=a.port,
+                            authenticator=check if a.user else None,
+                            auth_required=bool(a.user), auth_require_tls=bool(a.cert),
+                            **extra)
+    controller.start()
+    print("smtp sink on", a.port, flush=True)
+    while True:
+        time.sleep(3600)
 
-                                                                                        main()
+
+main()
