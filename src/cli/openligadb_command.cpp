@@ -87,19 +87,10 @@ int openligadb(const std::vector<std::string>& args) {
     } catch (const Fehler&) {
         if (a->einstellungen) throw;
     }
-    OpenLigaDBAbruf abruf;
-    // League and season: named here, else the round's own, else the last used.
-    const Spielplanherkunft herkunft = ErinnerteHerkunft(runde, "OpenLigaDB");
-    abruf.Liga = !a->liga.empty()         ? utf8_to_cp1252(a->liga)
-                 : !herkunft.Liga.empty() ? herkunft.Liga
-                                          : e.OpenLigaDBLiga;
-    abruf.Saison = a->saison            ? a->saison
-                   : herkunft.Saison    ? herkunft.Saison
-                   : e.OpenLigaDBSaison ? e.OpenLigaDBSaison
-                                        : AktuelleSaison();
-    abruf.Basis = a->url.empty() ? e.OpenLigaDBURL : utf8_to_cp1252(a->url);
-    abruf.Proxy = e.ProxyIP;
-    abruf.ProxyPort = e.Port;
+    OpenLigaDBAbruf abruf = OpenLigaDBAbrufFuer(runde, e);
+    if (!a->liga.empty()) abruf.Liga = utf8_to_cp1252(a->liga);
+    if (a->saison) abruf.Saison = a->saison;
+    if (!a->url.empty()) abruf.Basis = utf8_to_cp1252(a->url);
 
     Teamzuordnung von_hand;
     for (const auto& [id, name] : a->teams) {

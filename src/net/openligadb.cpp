@@ -126,6 +126,23 @@ int AktuelleSaison() {
     return AktuelleSaison(t.tm_year + 1900, t.tm_mon + 1);
 }
 
+OpenLigaDBAbruf OpenLigaDBAbrufFuer(const TTipprunde& runde, const TEinstellungen& e) {
+    const Spielplanherkunft herkunft = ErinnerteHerkunft(runde, "OpenLigaDB");
+    OpenLigaDBAbruf a;
+    a.Liga = !herkunft.Liga.empty() ? herkunft.Liga : e.OpenLigaDBLiga;
+    a.Saison = herkunft.Saison      ? herkunft.Saison
+               : e.OpenLigaDBSaison ? e.OpenLigaDBSaison
+                                    : AktuelleSaison();
+    a.Basis = e.OpenLigaDBURL;
+    a.Proxy = e.ProxyIP;
+    a.ProxyPort = e.Port;
+    return a;
+}
+
+bool VonOpenLigaDB(const TTipprunde& runde) {
+    return !ErinnerteHerkunft(runde, "OpenLigaDB").Liga.empty();
+}
+
 std::string OpenLigaDBAdresse(const OpenLigaDBAbruf& abruf) {
     std::string basis = trim(abruf.Basis);
     while (!basis.empty() && basis.back() == '/') basis.pop_back();

@@ -24,6 +24,14 @@ struct OpenLigaDBAbruf {
 int AktuelleSaison(int jahr, int monat);
 int AktuelleSaison();
 
+// What to fetch for this round: league and season the round was set up
+// from, else those last used (settings), else "bl1" and the running season;
+// address and proxy from the settings.
+OpenLigaDBAbruf OpenLigaDBAbrufFuer(const TTipprunde& runde, const TEinstellungen& e);
+// Whether the round was set up from OpenLigaDB (it remembers a league), so
+// that an unattended run may update it from there.
+bool VonOpenLigaDB(const TTipprunde& runde);
+
 // The address fetched; Fehler when base, league or season cannot make one
 // (only letters, digits, "_" and "-" in a league shortcut; seasons 1900 to 2100).
 std::string OpenLigaDBAdresse(const OpenLigaDBAbruf& abruf);

@@ -51,6 +51,16 @@ std::string utf8(const std::string& cp1252) {
 
 }  // namespace
 
+SmtpKonto SmtpKontoAus(const TEinstellungen& e) {
+    SmtpKonto k;
+    k.Server = trim(e.SMTPServer);
+    k.Port = e.SMTPPort;
+    k.Sicherheit = static_cast<SmtpSicherheit>(e.SMTPTLS);
+    k.Benutzer = e.SMTPUser;
+    k.Passwort = e.Connection3;
+    return k;
+}
+
 int StandardSmtpPort(SmtpSicherheit s) {
     return s == SmtpSicherheit::TLS ? 465 : 587;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/error.h"
+#include "settings/settings.h"
 
 namespace kw {
 
@@ -24,6 +25,9 @@ struct SmtpKonto {
     long VerbindungsTimeoutSek = 20;
     long StilleTimeoutSek = 60;
 };
+
+// The account as the settings hold it (server, port, TLS, user, password).
+SmtpKonto SmtpKontoAus(const TEinstellungen& e);
 
 // The usual port of each kind of connection (25/587, 587, 465).
 int StandardSmtpPort(SmtpSicherheit s);

@@ -33,20 +33,16 @@ OpenLigaDBDialog::OpenLigaDBDialog(TTipprunde& runde, TEinstellungen& einstellun
     setWindowTitle(QStringLiteral("Spielplan und Ergebnisse (OpenLigaDB)"));
     LiesInternetoptionen(store_, einstellungen_);
     // The round's own league and season first: it was set up from them.
-    const Spielplanherkunft herkunft = ErinnerteHerkunft(runde_, "OpenLigaDB");
-
-    liga_ =
-        new QLineEdit(qs(herkunft.Liga.empty() ? einstellungen_.OpenLigaDBLiga : herkunft.Liga));
+    const OpenLigaDBAbruf abruf = OpenLigaDBAbrufFuer(runde_, einstellungen_);
+    liga_ = new QLineEdit(qs(abruf.Liga));
     liga_->setObjectName(QStringLiteral("LigaEdit"));
     liga_->setToolTip(QStringLiteral("Kürzel der Liga bei OpenLigaDB, z.B. bl1, bl2, bl3"));
     saison_ = new QSpinBox;
     saison_->setObjectName(QStringLiteral("SaisonEdit"));
     saison_->setRange(1900, 2100);
-    saison_->setValue(herkunft.Saison                   ? herkunft.Saison
-                      : einstellungen_.OpenLigaDBSaison ? einstellungen_.OpenLigaDBSaison
-                                                        : AktuelleSaison());
+    saison_->setValue(abruf.Saison);
     saison_->setToolTip(QStringLiteral("Jahr, in dem die Saison beginnt"));
-    adresse_ = new QLineEdit(qs(einstellungen_.OpenLigaDBURL));
+    adresse_ = new QLineEdit(qs(abruf.Basis));
     adresse_->setObjectName(QStringLiteral("AdresseEdit"));
     abrufen_ = new QPushButton(QStringLiteral("&Abrufen"));
     abrufen_->setObjectName(QStringLiteral("AbrufenButton"));
@@ -96,12 +92,9 @@ void OpenLigaDBDialog::abrufen() {
     einstellungen_.OpenLigaDBLiga = cp(liga_->text().trimmed());
     einstellungen_.OpenLigaDBSaison = saison_->value();
     einstellungen_.OpenLigaDBURL = cp(adresse_->text().trimmed());
-    OpenLigaDBAbruf abruf;
+    OpenLigaDBAbruf abruf = OpenLigaDBAbrufFuer(runde_, einstellungen_);
     abruf.Liga = einstellungen_.OpenLigaDBLiga;
     abruf.Saison = einstellungen_.OpenLigaDBSaison;
-    abruf.Basis = einstellungen_.OpenLigaDBURL;
-    abruf.Proxy = einstellungen_.ProxyIP;
-    abruf.ProxyPort = einstellungen_.Port;
     plan_.reset();
     von_hand_.clear();
     uebernehmen_->setEnabled(false);

@@ -19,16 +19,6 @@
 
 namespace kw::ui {
 
-SmtpKonto SmtpKontoAus(const TEinstellungen& e) {
-    SmtpKonto k;
-    k.Server = trim(e.SMTPServer);
-    k.Port = e.SMTPPort;
-    k.Sicherheit = static_cast<SmtpSicherheit>(e.SMTPTLS);
-    k.Benutzer = e.SMTPUser;
-    k.Passwort = e.Connection3;
-    return k;
-}
-
 ErinnerungDialog::ErinnerungDialog(TTipprunde& runde, TEinstellungen& einstellungen,
                                    SettingsStore& store, Meldungen& meldungen, QWidget* parent)
     : QDialog(parent),

@@ -53,7 +53,4 @@ class ErinnerungDialog : public QDialog {
     QPushButton* senden_ = nullptr;
 };
 
-// The account as the settings hold it.
-SmtpKonto SmtpKontoAus(const TEinstellungen& e);
-
 }  // namespace kw::ui

@@ -204,6 +204,34 @@ TEST_F(OpenLigaDBServer, WithoutLengthThroughAProxyAndOverTls) {
     EXPECT_EQ(LadeOpenLigaDB(c).Spiele.size(), 306u);
 }
 
+TEST(OpenLigaDBAddress, LeagueAndSeasonOfTheRoundBeforeTheSettings) {
+    TEinstellungen e;
+    e.OpenLigaDBURL = "http://127.0.0.1:9/";
+    e.ProxyIP = "proxy.local";
+    e.Port = 3128;
+    test::RundeBauer b;
+    OpenLigaDBAbruf a = OpenLigaDBAbrufFuer(b.runde(), e);
+    EXPECT_EQ(a.Liga, "bl1");
+    EXPECT_EQ(a.Saison, AktuelleSaison());
+    EXPECT_EQ(a.Basis, "http://127.0.0.1:9/");
+    EXPECT_EQ(a.Proxy, "proxy.local");
+    EXPECT_EQ(a.ProxyPort, 3128);
+    EXPECT_FALSE(VonOpenLigaDB(b.runde()));
+    e.OpenLigaDBLiga = "bl2";
+    e.OpenLigaDBSaison = 2019;
+    a = OpenLigaDBAbrufFuer(b.runde(), e);
+    EXPECT_EQ(a.Liga, "bl2");
+    EXPECT_EQ(a.Saison, 2019);
+    Rundenzusatz z;
+    z.setze("OpenLigaDB.Liga", "bl3");
+    z.setze("OpenLigaDB.Saison", "2024");
+    z.speichere_in(b.runde());
+    a = OpenLigaDBAbrufFuer(b.runde(), e);
+    EXPECT_EQ(a.Liga, "bl3");
+    EXPECT_EQ(a.Saison, 2024);
+    EXPECT_TRUE(VonOpenLigaDB(b.runde()));
+}
+
 TEST(OpenLigaDBAddress, IsCheckedBeforeAnythingIsFetched) {
     const struct {
         const char *basis, *liga;
