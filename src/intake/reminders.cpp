@@ -17,6 +17,14 @@ std::string betreff(int d) {
     return W("Erinnerung: Tipps für den ") + std::to_string(d) + ". Spieltag";
 }
 
+// The matchday reminded of, with the date of its first kick-off: a round
+// started anew with "Neu" keeps the reserved text of the old one, and must
+// not take the old season's reminders for its own.
+std::string erinnerungsmarke(const TTipprunde& runde, int d) {
+    const auto anstoss = ErsterAnstoss(runde, d);
+    return std::to_string(d) + "@" + (anstoss ? DatumText(*anstoss) : std::string());
+}
+
 }  // namespace
 
 Erinnerung PlaneErinnerung(const TTipprunde& runde) {
@@ -118,7 +126,7 @@ Versandbericht SendeErinnerungen(TTipprunde& runde, const Erinnerung& e,
                           std::to_string(b.NichtGesendet) + " nicht gesendet.");
     if (b.Gesendet > 0) {
         Rundenzusatz z = Rundenzusatz::aus(runde);
-        z.setze(kErinnert, std::to_string(e.Spieltag));
+        z.setze(kErinnert, erinnerungsmarke(runde, e.Spieltag));
         z.speichere_in(runde);
     }
     return b;
@@ -126,7 +134,9 @@ Versandbericht SendeErinnerungen(TTipprunde& runde, const Erinnerung& e,
 
 bool ErinnerungVersandt(const TTipprunde& runde, int d) {
     const auto wert = Rundenzusatz::aus(runde).wert(kErinnert);
-    return wert && int_or(*wert, 0) >= d;
+    if (!wert) return false;
+    const int spieltag = int_or(wert->substr(0, wert->find('@')), 0);
+    return spieltag >= d && *wert == erinnerungsmarke(runde, spieltag);
 }
 
 }  // namespace kw

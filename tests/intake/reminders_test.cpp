@@ -123,6 +123,10 @@ TEST(Reminders, SendingGoesOnAfterARefusalAndStopsWhenTheAccountFails) {
     EXPECT_FALSE(ErinnerungVersandt(r, 3));
     EXPECT_FALSE(r.Gespeichert);
     EXPECT_TRUE(PlaneErinnerung(r).SchonErinnert);
+    // A new season in the same round ("Neu" keeps the reserved text): its
+    // matchday 2 is another one and has not been reminded of.
+    r.Paarungen[2][1].Heim->SpielDatum[2] = "15.08.26";
+    EXPECT_FALSE(ErinnerungVersandt(r, 2));
 
     // A refused login: nothing more is tried, nothing is remembered.
     RundeBauer c = runde();
