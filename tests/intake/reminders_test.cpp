@@ -81,7 +81,9 @@ TEST(Reminders, TheMailIsTheTipRequestWithTheNameFilledIn) {
     EXPECT_EQ(text.find("Hallo liebe Tipper!"), std::string::npos);
 
     // Filled in, the part between the marks goes through the clipboard import.
-    std::string antwort = m.Text.substr(m.Text.find(W("<--- Für den Tipp-Verwalter")));
+    const std::string ende = "<--- bis hier in die Zwischenablage kopieren --->\n";
+    const auto von = m.Text.find(W("<--- Für den Tipp-Verwalter"));
+    std::string antwort = m.Text.substr(von, m.Text.find(ende) + ende.size() - von);
     const auto p1 = antwort.find(" =  :");
     antwort.replace(p1, 5, " = 2:1");
     const auto p2 = antwort.find(" =  :");
@@ -94,7 +96,7 @@ TEST(Reminders, TheMailIsTheTipRequestWithTheNameFilledIn) {
     }
     EXPECT_EQ(TippTextImport(r, zeilen, {}).Ergebnis, 1);
     const auto& tipps = r.tipper(1).Tipps[2];
-    ASSERT_GE(tipps.size(), 2u);
+    ASSERT_EQ(tipps.size(), 2u);
     EXPECT_EQ(tipps[0].Heim, 2);
     EXPECT_EQ(tipps[1].Gast, 3);
 }
