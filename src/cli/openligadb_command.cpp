@@ -77,7 +77,7 @@ int openligadb(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args);
     if (!a) return 2;
     TTipprunde runde;
-    if (!OeffneSpieldatei(a->datei, runde, true)) return 1;
+    if (!OeffneSpieldatei(a->datei, runde, true, a->uebernehmen)) return 1;
 
     // Address and proxy from the user's settings, as the window has them; a
     // build or a machine without them goes on with the defaults.

@@ -90,6 +90,11 @@ TEST_F(OpenLigaDBCli, NewSeasonThenAWeekLater) {
               std::string::npos)
         << spaeter.out;
     EXPECT_TRUE(fs::exists(datei() + ".bak"));
+    // The safety copy is read, but nothing is saved over it.
+    const auto bak = run_program(KW_CLI, {"openligadb", datei() + ".bak", "--url", basis(),
+                                          "--uebernehmen", "--einstellungen", ini()});
+    EXPECT_EQ(bak.exit_code, 1);
+    EXPECT_NE(bak.err.find("ist eine Sicherheitskopie"), std::string::npos) << bak.err;
     EXPECT_EQ(LetzterKompletterSpieltag(*oeffne()), 4);
 
     // Nothing new: nothing is written.
