@@ -1,5 +1,7 @@
 #include "files/exchange_file.h"
 
+#include <filesystem>
+
 #include "files/container_calls.h"
 #include "files/exchange_text.h"
 #include "files/file_messages.h"
@@ -47,6 +49,28 @@ bool ImportiereAustauschdatei(TTipprunde& runde, TKgwkCryptLib& kompressor, Spie
         dialoge.meldung(f.what());
         return false;
     }
+}
+
+bool IstAustauschdatei(const std::string& pfad) {
+    return pfad.find(".blexd") != std::string::npos || pfad.find(".kexd") != std::string::npos;
+}
+
+bool OeffneStartdatei(TTipprunde& runde, TKgwkCryptLib& kompressor, Spieldatei& datei,
+                      const std::string& pfad, const std::string& letzte_spieldatei,
+                      bool manipulationen_importieren, Dialoge& dialoge) {
+    if (!IstAustauschdatei(pfad)) return datei.OeffnenFallsVorhanden(pfad);
+    std::error_code ec;
+    if (!std::filesystem::exists(pfad, ec)) {
+        dialoge.meldung(meldung_datei_nicht_gefunden());
+        return false;
+    }
+    if (letzte_spieldatei.empty() || IstAustauschdatei(letzte_spieldatei) ||
+        !datei.OeffnenFallsVorhanden(letzte_spieldatei)) {
+        dialoge.meldung(meldung_austausch_ohne_runde(pfad));
+        return false;
+    }
+    ImportiereAustauschdatei(runde, kompressor, datei, pfad, manipulationen_importieren, dialoge);
+    return true;
 }
 
 }  // namespace kw

@@ -26,4 +26,17 @@ bool ImportiereAustauschdatei(TTipprunde& runde, TKgwkCryptLib& kompressor, Spie
                               const std::string& pfad, bool manipulationen_importieren,
                               Dialoge& dialoge);
 
+// True for the names of exchange files (".blexd", ".kexd").
+bool IstAustauschdatei(const std::string& pfad);
+
+// The file the program is started with (a double-click in the file manager).
+// A game file is opened. An exchange file is merged into the game file used
+// last (`letzte_spieldatei`, empty when there is none), which is opened
+// first; the round then stays unsaved for the user to look at. Without a
+// round to merge into, the user is told how to import it. True when the round
+// was opened or changed.
+bool OeffneStartdatei(TTipprunde& runde, TKgwkCryptLib& kompressor, Spieldatei& datei,
+                      const std::string& pfad, const std::string& letzte_spieldatei,
+                      bool manipulationen_importieren, Dialoge& dialoge);
+
 }  // namespace kw

@@ -57,6 +57,12 @@ std::string meldung_neuere_version() {
            kDownloadSeite;
 }
 
+std::string meldung_austausch_ohne_runde(const std::string& pfad) {
+    return "Die Datei " + path_text(std::filesystem::path(pfad).filename()) +
+           W(" kann nur in eine Tipprunde übernommen werden.\rÖffnen Sie zuerst die Tipprunde "
+             "und importieren Sie die Datei dann mit \"Datei, Importieren\".");
+}
+
 std::string frage_ueberschreiben(const std::string& pfad) {
     return "Soll die Datei \"" + path_text(std::filesystem::path(pfad).filename()) +
            W("\" wirklich überschrieben werden?");

@@ -26,6 +26,9 @@ std::string meldung_moeglicher_speicherfehler();
 std::string meldung_speicherfehler(
     int64_t groesse);  // "Dateigröße:" … " Bytes => Speicherfehler! …"
 std::string meldung_neuere_version();
+// An exchange file the program was started with, while no round is at hand
+// to take it over.
+std::string meldung_austausch_ohne_runde(const std::string& pfad);
 
 std::string frage_ueberschreiben(const std::string& pfad);  // "Soll die Datei "name" wirklich …"
 std::string frage_trotzdem_oeffnen();  // "Daten sind möglicherweise noch nicht gespeichert. …"

@@ -113,21 +113,33 @@ bool Spieldatei::Oeffnen(const std::string& pfad) {
 
 bool Spieldatei::lies(const std::string& pfad) {
     const Layout layout = LayoutZumLesen(pfad);
-    std::string grund;
+    std::string grund;  // what is wrong inside the text, for the damaged-file message
     bool gelesen = false;
     try {
         kompressor_.SetPassword(kProgrammPasswort);
         const TempFile a(temp_folder(), "~tipper", false);
         const TempFile b(temp_folder(), "~tipper", false);
+        // A file that cannot be read at all (a folder, no permission) is not
+        // damaged: that failure is told as it is.
         KopiereDatei(pfad, a.path());
+        const auto lade = [&] {
+            const std::string text = LeseDatei(b.path());
+            try {
+                return LadeSpieltext(text, layout, runde_).kopf_passt;
+            } catch (const Fehler& f) {
+                grund = f.what();
+                return false;
+            }
+        };
         if (Entschluessele(kompressor_, a.path(), b.path())) {
-            gelesen = LadeSpieltext(LeseDatei(b.path()), layout, runde_).kopf_passt;
+            gelesen = lade();
             // A file enciphered twice opens through a second deciphering.
-            if (!gelesen && Entschluessele(kompressor_, b.path(), b.path()))
-                gelesen = LadeSpieltext(LeseDatei(b.path()), layout, runde_).kopf_passt;
+            if (!gelesen && grund.empty() && Entschluessele(kompressor_, b.path(), b.path()))
+                gelesen = lade();
         }
     } catch (const Fehler& f) {
-        grund = f.what();
+        dialoge_.meldung(f.what());
+        return false;
     }
     if (!gelesen)
         dialoge_.meldung(meldung_datei_beschaedigt(pfad) + (grund.empty() ? "" : "\r\r" + grund));
@@ -146,6 +158,18 @@ bool Spieldatei::OeffnenMitDialog() {
     if (!runde_.Gespeichert && !dialoge_.frage(frage_trotzdem_oeffnen())) return false;
     const std::string pfad = dialoge_.datei_zum_oeffnen();
     return !pfad.empty() && OeffnenFallsVorhanden(pfad);
+}
+
+bool Spieldatei::OeffnenAlsVorlage(const std::string& pfad) {
+    if (!runde_.Gespeichert && !dialoge_.frage(frage_trotzdem_oeffnen())) return false;
+    if (!vorhanden(pfad)) {
+        dialoge_.meldung(meldung_datei_nicht_gefunden());
+        return false;
+    }
+    if (!lies(pfad)) return false;
+    VergissNamen();
+    Titelzusatz.clear();
+    return true;
 }
 
 void Spieldatei::DateienAbgelegt(const std::vector<std::string>& pfade,

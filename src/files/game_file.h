@@ -67,6 +67,11 @@ class Spieldatei {
     // "&Öffnen": asks first when there are unsaved changes, then shows the
     // open dialog.
     bool OeffnenMitDialog();
+    // Opens `pfad` as the start of a round of one's own (the demo season that
+    // comes with the program): read like any game file, but without a name,
+    // so "Speichern" asks for one and the original stays as it is. Asks first
+    // when there are unsaved changes; not added to the recent files.
+    bool OeffnenAlsVorlage(const std::string& pfad);
     // Files dropped on the window, in turn: other types get "Keine
     // Kugelwerk-Datei!". `danach` runs after each (the window refreshes).
     void DateienAbgelegt(const std::vector<std::string>& pfade,

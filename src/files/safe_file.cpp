@@ -78,9 +78,11 @@ std::string LeseDatei(const std::string& pfad, std::uintmax_t hoechstens) {
 }
 
 void KopiereDatei(const std::string& quelle, const std::string& ziel) {
-    std::error_code ec;
-    fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw Fehler(meldung_kann_nicht_lesen(quelle));
+    InputFile ein(quelle);  // names the reason: a folder, no permission, ...
+    OutputFile aus(ziel);
+    std::vector<uint8_t> puffer(1 << 16);
+    while (const std::size_t n = ein.read(puffer.data(), puffer.size())) aus.write(puffer.data(), n);
+    aus.finish();
 }
 
 void KopiereSicher(const std::string& quelle, const std::string& ziel) {

@@ -36,7 +36,8 @@ void SchreibeDatei(const std::string& pfad, std::string_view inhalt);
 // The whole file; Fehler when it cannot be read or is larger than `hoechstens`.
 std::string LeseDatei(const std::string& pfad, std::uintmax_t hoechstens = std::uintmax_t(1) << 30);
 
-// A plain copy of `quelle` over `ziel`.
+// A plain copy of `quelle` over `ziel`; "Kann Datei <quelle> nicht lesen!"
+// with the reason when the source cannot be read (a folder, no permission).
 void KopiereDatei(const std::string& quelle, const std::string& ziel);
 // Replaces `ziel` by a copy of `quelle` that is complete before it takes the name.
 void KopiereSicher(const std::string& quelle, const std::string& ziel);

@@ -24,11 +24,13 @@
 #include <QVBoxLayout>
 
 #include "evaluation/refresh.h"
+#include "files/exchange_file.h"
 #include "files/file_messages.h"
 #include "model/error.h"
 #include "model/navigation.h"
 #include "model/schedule.h"
 #include "model/special_rules_form.h"
+#include "ui/data_folder.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
 #include "ui/internet_commands.h"
@@ -290,6 +292,8 @@ void MainWindow::baue_menue() {
     befehl(
         hilfe, QStringLiteral("&Kugelwerk-Hilfe"), "Hilfe1", [this] { HilfeOeffnen(); },
         QKeySequence(Qt::Key_F1));
+    befehl(hilfe, QStringLiteral("&Demo-Saison öffnen"), "DemoSaison1",
+           [this] { DemoSaisonOeffnen(); });
     befehl(hilfe, QStringLiteral("Auf &Aktualisierung prüfen"), "Versionscheck1",
            [this] { VersionPruefen(*this); });
     befehl(hilfe,
@@ -366,7 +370,7 @@ void MainWindow::titel_setzen() {
 }
 
 void MainWindow::starten(const QStringList& argumente) {
-    if (!argumente.isEmpty()) DateiOeffnen(argumente.first());
+    if (!argumente.isEmpty()) StartdateiOeffnen(argumente.first());
     AktualisiereAlleAnsichten();
     if (QScreen* s = screen()) {
         const QRect r = s->availableGeometry();
@@ -412,6 +416,25 @@ void MainWindow::einstellungen_schreiben() {
 void MainWindow::DateiOeffnen(const QString& name) {
     if (spieldatei_->OeffnenFallsVorhanden(pfad(name))) AktuellerTipper = -1;
     nach_oeffnen();
+}
+
+void MainWindow::StartdateiOeffnen(const QString& name) {
+    const std::string letzte = pfad(qs(einstellungen_.LastFiles[0]));
+    if (OeffneStartdatei(*runde_, Kompressor, *spieldatei_, pfad(name), letzte,
+                         einstellungen_.ImportManipulationen, *dialoge_))
+        AktuellerTipper = -1;
+    nach_oeffnen();
+}
+
+void MainWindow::DemoSaisonOeffnen() {
+    const QString demo = datendatei(QStringLiteral("demo.bltip"));
+    if (demo.isEmpty()) {
+        meldungen().fehler(QStringLiteral("Die Demo-Saison wurde nicht gefunden."));
+        return;
+    }
+    if (spieldatei_->OeffnenAlsVorlage(pfad(demo))) AktuellerTipper = -1;
+    titel_setzen();
+    AktualisiereAlleAnsichten();
 }
 
 void MainWindow::nach_oeffnen() {
@@ -590,20 +613,14 @@ void MainWindow::InfoZeigen() {
 }
 
 void MainWindow::HilfeOeffnen(const QString& thema) {
-    // The German help lies in data/help/ beside the program or in the source tree.
-    const QString programm = QCoreApplication::applicationDirPath();
-    const QStringList orte = {programm + QStringLiteral("/help/index.html"),
-                              programm + QStringLiteral("/../share/kugelwerkbl/help/index.html"),
-                              programm + QStringLiteral("/../../data/help/index.html")};
-    for (const QString& ort : orte) {
-        if (QFileInfo::exists(ort)) {
-            QUrl url = QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath());
-            if (!thema.isEmpty()) url.setFragment(thema);
-            QDesktopServices::openUrl(url);
-            return;
-        }
+    const QString hilfe = datendatei(QStringLiteral("help/index.html"));
+    if (hilfe.isEmpty()) {
+        meldungen().fehler(QStringLiteral("Die Hilfe wurde nicht gefunden."));
+        return;
     }
-    meldungen().fehler(QStringLiteral("Die Hilfe wurde nicht gefunden."));
+    QUrl url = QUrl::fromLocalFile(hilfe);
+    if (!thema.isEmpty()) url.setFragment(thema);
+    QDesktopServices::openUrl(url);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -79,6 +79,13 @@ class MainWindow : public QMainWindow {
     // Opening a game file by name (recent files, the command line): "Datei
     // nicht gefunden!" for a missing file. The caller refreshes.
     void DateiOeffnen(const QString& pfad);
+    // The file named on the command line (a double-click in the file
+    // manager): a game file is opened, an exchange file merged into the game
+    // file used last. The caller refreshes.
+    void StartdateiOeffnen(const QString& pfad);
+    // "&Demo-Saison öffnen": the demo season that comes with the program, as
+    // a round without a name (saving asks for one).
+    void DemoSaisonOeffnen();
     // Files dropped onto the window, opened one after the other, each
     // followed by a refresh.
     void DateienFallengelassen(const QList<QUrl>& urls);

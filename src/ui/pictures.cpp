@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -86,6 +87,94 @@ void male_titelbild(QPainter& p, const QRect& rect) {
     p.drawText(text.translated(0, text.height() * 2), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Die Tipprunde der Saison"));
     p.restore();
+}
+
+void male_programmsymbol(QPainter& p, const QRectF& rect) {
+    const double s = rect.width();
+    const QPointF o = rect.topLeft();
+    auto at = [&](double x, double y) { return QPointF(o.x() + x * s, o.y() + y * s); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The square of pitch, with the stripes a mower leaves where there is room.
+    const double rand = std::max(0.5, s * 0.04);
+    const QRectF feld(o.x() + rand, o.y() + rand, s - 2 * rand, s - 2 * rand);
+    QPainterPath ecken;
+    ecken.addRoundedRect(feld, s * 0.18, s * 0.18);
+    QLinearGradient gras(feld.topLeft(), feld.bottomLeft());
+    gras.setColorAt(0, QColor(0x2A, 0x9A, 0x48));
+    gras.setColorAt(1, QColor(0x0B, 0x4D, 0x1E));
+    p.fillPath(ecken, gras);
+    if (s >= 32) {
+        p.save();
+        p.setClipPath(ecken);
+        for (int i = 1; i < 8; i += 2)
+            p.fillRect(QRectF(feld.left() + feld.width() * i / 8, feld.top(), feld.width() / 8,
+                              feld.height()),
+                       QColor(255, 255, 255, 22));
+        p.restore();
+    }
+    p.setPen(QPen(QColor(0x06, 0x33, 0x12), std::max(1.0, s / 64)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(ecken);
+
+    if (s < 32) {  // only the ball: the steps would be a few grey pixels
+        male_ball(p, at(0.5, 0.5), s * 0.34);
+        p.restore();
+        return;
+    }
+    male_ball(p, at(0.40, 0.40), s * 0.26);
+    // The steps of the ranking: second, first, third place.
+    struct Stufe {
+        double links, oben;
+        QColor farbe;
+    };
+    const Stufe stufen[] = {{0.52, 0.62, QColor(0xC8, 0xCC, 0xD4)},
+                            {0.64, 0.50, QColor(0xF2, 0xC1, 0x2E)},
+                            {0.76, 0.70, QColor(0xCD, 0x7F, 0x32)}};
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.0, s / 64)));
+    for (const Stufe& st : stufen) {
+        p.setBrush(st.farbe);
+        p.drawRect(QRectF(at(st.links, st.oben), at(st.links + 0.12, 0.86)));
+    }
+    p.restore();
+}
+
+void male_dateisymbol(QPainter& p, const QRectF& rect) {
+    const double s = rect.width();
+    const QPointF o = rect.topLeft();
+    auto at = [&](double x, double y) { return QPointF(o.x() + x * s, o.y() + y * s); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double knick = 0.22;
+    QPolygonF blatt;
+    blatt << at(0.16, 0.04) << at(0.84 - knick, 0.04) << at(0.84, 0.04 + knick) << at(0.84, 0.96)
+          << at(0.16, 0.96);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), std::max(1.0, s / 48)));
+    p.setBrush(Qt::white);
+    p.drawPolygon(blatt);
+    // A strip of pitch along the foot of the sheet.
+    p.fillRect(QRectF(at(0.16, 0.74), at(0.84, 0.96)).adjusted(0.5, 0, -0.5, -0.5),
+               QColor(0x1E, 0x7A, 0x38));
+    QPolygonF ecke;
+    ecke << at(0.84 - knick, 0.04) << at(0.84 - knick, 0.04 + knick) << at(0.84, 0.04 + knick);
+    p.setBrush(QColor(0xD8, 0xD8, 0xD8));
+    p.drawPolygon(ecke);
+    male_ball(p, at(0.48, 0.48), s * 0.22);
+    p.restore();
+}
+
+QIcon programmsymbol() {
+    QIcon icon;
+    for (int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        male_programmsymbol(p, QRectF(0, 0, groesse, groesse));
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(bild));
+    }
+    return icon;
 }
 
 QIcon symbol(Symbol s) {

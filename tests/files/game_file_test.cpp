@@ -336,5 +336,81 @@ TEST_F(Workflow, ExchangeFilesThroughTheContainer) {
     EXPECT_EQ(ziel.anzahl_tipper(), 1);
 }
 
+TEST_F(Workflow, TemplateOpensWithoutANameSoTheOriginalStays) {
+    dlg_.speichern_pfad = pfad("vorlage.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    const std::string text = spieltext(*runde_);
+    const auto zuletzt = einstellungen_.LastFiles;
+
+    TTipprunde r;
+    Programmstart(r);
+    Spieldatei d(r, kompressor_, einstellungen_, dlg_);
+    d.SpeichernName = pfad("alt.bltip");
+    d.Titelzusatz = " - " + pfad("alt.bltip");
+    r.Gespeichert = false;
+    dlg_.antworten = {false};
+    EXPECT_FALSE(d.OeffnenAlsVorlage(pfad("vorlage.bltip")));
+    EXPECT_EQ(dlg_.fragen.size(), 1u);
+    EXPECT_EQ(r.anzahl_teams(), 0);
+
+    ASSERT_TRUE(d.OeffnenAlsVorlage(pfad("vorlage.bltip")));
+    EXPECT_EQ(spieltext(r), text);
+    EXPECT_EQ(d.SpeichernName, "");
+    EXPECT_EQ(d.OeffnenName, "");
+    EXPECT_EQ(d.Titel(), "Kugelwerk BL");
+    EXPECT_EQ(einstellungen_.LastFiles, zuletzt);
+
+    r.Gespeichert = true;
+    dlg_.meldungen.clear();
+    EXPECT_FALSE(d.OeffnenAlsVorlage(pfad("fehlt.bltip")));
+    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Datei nicht gefunden!"});
+}
+
+// The file a double-click starts the program with.
+TEST_F(Workflow, StartFileOpensGameFilesAndMergesExchangeFilesIntoTheLastRound) {
+    dlg_.speichern_pfad = pfad("saison.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    runde_->tipper(0).Name = "Neuer Tipper";
+    ASSERT_TRUE(ExportiereAustauschdatei(*runde_, kompressor_, pfad("neu.blexd"), 1, false, dlg_));
+    write_file(pfad("kaputt.kexd"), "kein Container");
+    const std::string ohne_runde =
+        "Die Datei neu.blexd kann nur in eine Tipprunde übernommen werden.\rÖffnen Sie zuerst "
+        "die Tipprunde und importieren Sie die Datei dann mit \"Datei, Importieren\".";
+
+    const struct {
+        const char* datei;
+        const char* zuletzt;  // the game file used last, if any
+        bool geoeffnet;
+        int tipper;  // afterwards; 0: the empty round stays
+        std::vector<std::string> meldungen;
+    } faelle[] = {
+        {"saison.bltip", "", true, 3, {}},
+        {"neu.blexd", "saison.bltip", true, 4, {}},
+        {"neu.blexd", "", false, 0, {ohne_runde}},
+        {"neu.blexd", "fehlt.bltip", false, 0, {"Datei nicht gefunden!", ohne_runde}},
+        {"fehlt.blexd", "saison.bltip", false, 0, {"Datei nicht gefunden!"}},
+        {"kaputt.kexd", "saison.bltip", true, 3,
+         {"Datei beschädigt! Senden Sie die Datei für eine mögliche Reparatur an "
+          "reparatur@kugelwerk.example"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + " after " + f.zuletzt);
+        TTipprunde r;
+        Programmstart(r);
+        Spieldatei d(r, kompressor_, einstellungen_, dlg_);
+        dlg_.meldungen.clear();
+        const std::string zuletzt = *f.zuletzt ? pfad(f.zuletzt) : "";
+        EXPECT_EQ(OeffneStartdatei(r, kompressor_, d, pfad(f.datei), zuletzt, true, dlg_),
+                  f.geoeffnet);
+        EXPECT_EQ(r.anzahl_tipper(), f.tipper);
+        EXPECT_EQ(dlg_.meldungen, f.meldungen);
+        if (f.tipper == 4) {
+            EXPECT_EQ(r.tipper(3).Name, "Neuer Tipper");
+            EXPECT_FALSE(r.Gespeichert);  // the merge waits for the user's save
+            EXPECT_EQ(d.SpeichernName, pfad("saison.bltip"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kw

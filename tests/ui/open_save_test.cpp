@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <sstream>
 
+#include "files/exchange_file.h"
 #include "files/game_text.h"
 #include "model/money.h"
 #include "model/text.h"
@@ -237,6 +238,46 @@ TEST_F(Dateien, DroppedFilesAndTheCommandLine) {
     EXPECT_TRUE(m().texte.isEmpty());
     EXPECT_EQ(r().anzahl_teams(), 4);
     EXPECT_EQ(titel(), QStringLiteral("Kugelwerk BL - ") + q(a));
+}
+
+TEST_F(Dateien, DemoSeasonFromTheHelpMenuOpensWithoutAName) {
+    runde_bauen();
+    m().antworten = {false};
+    befehl("DemoSaison1");
+    EXPECT_EQ(m().texte, QStringList{QStringLiteral(
+                             "Daten sind möglicherweise noch nicht gespeichert.\nMöchten Sie "
+                             "trotzdem eine neue Datei öffnen?")});
+    EXPECT_EQ(r().anzahl_teams(), 4);
+
+    m().texte.clear();
+    m().antworten = {true};
+    befehl("DemoSaison1");
+    EXPECT_EQ(r().anzahl_teams(), 18);
+    EXPECT_EQ(titel(), QStringLiteral("Kugelwerk BL"));
+    EXPECT_TRUE(letzte().isEmpty());
+    // Saving asks for a name of the user's own.
+    m().texte.clear();
+    befehl("Speichern1");
+    EXPECT_EQ(m().filter, QStringList{kFilterSpeichern});
+}
+
+TEST_F(Dateien, ExchangeFileOnTheCommandLineMergesIntoTheLastRound) {
+    runde_bauen();
+    const auto saison = tmp / "saison.bltip";
+    speichern_unter(saison);
+    r().tipper(1).Name = "Gast";
+    const auto gast = tmp / "Gast.blexd";
+    ASSERT_TRUE(ExportiereAustauschdatei(r(), w().Kompressor, gast.string(), 2, false,
+                                         w().dialoge()));
+    befehl("Neu1");
+    m().texte.clear();
+
+    w().starten({q(gast)});
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QChar('|')).toStdString();
+    ASSERT_EQ(r().anzahl_tipper(), 3);
+    EXPECT_EQ(r().tipper(2).Name, "Gast");
+    EXPECT_EQ(titel(), QStringLiteral("Kugelwerk BL - ") + q(saison));
+    EXPECT_FALSE(r().Gespeichert);
 }
 
 TEST_F(Dateien, RecentFilesOpenTheirFile) {

@@ -1,0 +1,22 @@
+#include "ui/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kw::ui {
+
+QString datendatei(const QString& relativ) {
+    const QString programm = QCoreApplication::applicationDirPath();
+    const QStringList ordner = {programm, programm + QStringLiteral("/../share/kugelwerkbl"),
+                                QStringLiteral(KW_INSTALL_DATADIR),
+                                QStringLiteral(KW_SOURCE_DATADIR)};
+    for (const QString& o : ordner) {
+        const QFileInfo datei(QDir(o).filePath(relativ));
+        if (datei.exists()) return QDir::cleanPath(datei.absoluteFilePath());
+    }
+    return {};
+}
+
+}  // namespace kw::ui
