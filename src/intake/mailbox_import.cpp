@@ -32,6 +32,20 @@ std::string server_name(const Postfachkonto& k) {
 
 }  // namespace
 
+Postfachkonto KontoAusEinstellungen(const TEinstellungen& e) {
+    Postfachkonto k;
+    k.Art = e.EType == TEinstellungen::IMAP ? Postfachart::IMAP4 : Postfachart::POP3;
+    k.Server = cp1252_to_utf8(trim(e.PopServer));
+    k.Port = k.Art == Postfachart::IMAP4 ? e.IMapPort : e.PopPort;
+    // Servers take names and passwords in UTF-8.
+    k.Benutzer = cp1252_to_utf8(e.Account);
+    k.Passwort = cp1252_to_utf8(e.Connection);
+    k.Ordner = e.IMapFolder.empty() ? std::string("INBOX") : cp1252_to_utf8(e.IMapFolder);
+    k.TLS = e.TLSEncrypted;
+    k.ZertifikatVertrauen = e.TLSZertifikatVertrauen;
+    return k;
+}
+
 std::optional<std::string> KontoUnvollstaendig(const Postfachkonto& konto) {
     if (trim(konto.Server).empty() || trim(konto.Benutzer).empty())
         return W("Sie müssen erst Ihre Pop3-Mail Daten eintragen!");
@@ -147,14 +161,17 @@ void PostfachImport::pruefe(int k, Nachricht& n, const PostfachImportEinstellung
 // Log in for the plain transport: a failure is told in a message box, its
 // detail (a certificate, a refused connection) goes to the log.
 bool PostfachImport::anmelden(Postfach& postfach) {
+    postfach.AbbruchPruefen([this] { return abgebrochen(); });
     try {
         postfach.Anmelden();
         return true;
     } catch (const PostfachFehler& f) {
         log(f.what());
-        meldung(f.art() == PostfachFehler::Art::Anmeldung
-                    ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und Passwort!")
-                    : std::string("Verbindung fehlgeschlagen!"));
+        if (f.art() != PostfachFehler::Art::Abgebrochen)
+            meldung(f.art() == PostfachFehler::Art::Anmeldung
+                        ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und "
+                            "Passwort!")
+                        : std::string("Verbindung fehlgeschlagen!"));
         return false;
     }
 }
@@ -184,7 +201,7 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
         stand = postfach.Oeffnen();
     } catch (const PostfachFehler& f) {
         log(f.what());
-        meldung(f.what());
+        if (f.art() != PostfachFehler::Art::Abgebrochen) meldung(f.what());
         return erg;
     }
     log("Sie haben " + zahl(stand.Neu) + " neue Nachrichten von " + zahl(stand.Gesamt));
@@ -223,6 +240,7 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
     }
     const int n = static_cast<int>(nachrichten_.size());
     erg.Empfangen = n;
+    erg.Vollstaendig = !erg.LoeschenAbgeschaltet;
     for (int k = 1; k <= n; ++k) nummern_.push_back(k);
     log("Fertig. " + zahl(n) + " Nachrichten empfangen.");
 
@@ -269,6 +287,7 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
     const bool pop3 = konto.Art == Postfachart::POP3;
     log("TLS-Verbindung...");
     Postfach postfach(konto);
+    postfach.AbbruchPruefen([this] { return abgebrochen(); });
     std::vector<PostfachNachricht> liste;
     std::vector<bool> markiert;
     try {
@@ -310,6 +329,7 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
         }
     }
 
+    erg.Vollstaendig = vollstaendig;
     // IMAP4 over TLS leaves the mails on the server.
     int geloescht = 0;
     if (pop3 && vollstaendig && e.Loeschen && erg.Uebernommen > 0 && sichern()) {

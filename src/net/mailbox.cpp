@@ -27,6 +27,7 @@ void curl_start() {
 struct Empfang {
     std::string daten;
     const Fortschritt* rueckruf = nullptr;
+    const std::function<bool()>* abbrechen = nullptr;
     long erwartet = 0;  // POP3 tells no size while it sends: the LIST size stands in
     long gesamt = 0;    // IMAP4 announces the size of a fetched message
     bool abgebrochen = false;
@@ -62,6 +63,8 @@ std::size_t sammle(char* daten, std::size_t groesse, std::size_t anzahl, void* z
 int fortschritt_cb(void* ziel, curl_off_t gesamt, curl_off_t, curl_off_t, curl_off_t) {
     auto* e = static_cast<Empfang*>(ziel);
     if (gesamt > 0) e->gesamt = static_cast<long>(gesamt);
+    if (!e->abgebrochen && e->abbrechen && *e->abbrechen && (*e->abbrechen)())
+        e->abgebrochen = true;
     return e->abgebrochen ? 1 : 0;
 }
 
@@ -104,8 +107,9 @@ struct Postfach::Sitzung {
     bool angemeldet = false;
     bool beendet = false;
     bool gebrochen = false;  // the connection failed while logged in
-    bool geloescht = false;  // IMAP4: something awaits EXPUNGE
+    bool geloescht = false;  // IMAP4: marked mails await their expunging
     std::vector<PostfachNachricht> nachrichten;
+    std::function<bool()> abbrechen;
     Empfang empfang;
     std::string kopf;
     char fehlertext[CURL_ERROR_SIZE] = {};  // outlives every command: cleanup may write to it
@@ -207,6 +211,7 @@ struct Postfach::Sitzung {
         kopf.clear();
         empfang = Empfang{};
         empfang.rueckruf = fortschritt;
+        empfang.abbrechen = &abbrechen;
         empfang.erwartet = erwartet;
         fehlertext[0] = '\0';
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -275,6 +280,10 @@ struct Postfach::Sitzung {
 
 Postfach::Postfach(Postfachkonto konto) : s_(std::make_unique<Sitzung>(std::move(konto))) {}
 Postfach::~Postfach() = default;
+
+void Postfach::AbbruchPruefen(std::function<bool()> abbrechen) {
+    s_->abbrechen = std::move(abbrechen);
+}
 
 void Postfach::Anmelden() {
     s_->befehl(s_->basis(), "NOOP", true);
@@ -382,7 +391,10 @@ void Postfach::Beenden() {
     if (s.pop3()) {
         s.befehl(s.basis(), "QUIT", true, nullptr, 0, true);
     } else {
-        if (s.geloescht) s.befehl(s.ordner_url(), "EXPUNGE", false);
+        // CLOSE expunges the marked mails as EXPUNGE does, but without an
+        // answer line per mail: libcurl's limit on the answer of a command
+        // would refuse a few hundred of them.
+        if (s.geloescht) s.befehl(s.ordner_url(), "CLOSE", false);
         s.befehl(s.basis(), "LOGOUT", false, nullptr, 0, true);
     }
     s.beendet = true;

@@ -29,6 +29,7 @@
 #include "model/special_rules_form.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
+#include "ui/intake_commands.h"
 #include "ui/league_page.h"
 #include "ui/page_frame.h"
 #include "ui/pictures.h"
@@ -212,8 +213,9 @@ void MainWindow::baue_menue() {
     befehl(extras, QStringLiteral("&Spezielle Tipp-&Regeln"), "SpezielleTippRegeln1",
            [this] { SpezialRegelnOeffnen(); });
     extras->addSeparator();
-    befehl(extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_V));
+    befehl(
+        extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1",
+        [this] { ZwischenablageImportieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_V));
     // Ctrl+A belongs to the tip assistant; "Info" only shows the same key.
     befehl(extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1", {},
            QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -234,17 +236,24 @@ void MainWindow::baue_menue() {
            QKeySequence(Qt::CTRL | Qt::Key_U));
     netz->addSeparator();
     QMenu* mail = netz->addMenu(QStringLiteral("E-&Mail-Funktionen"));
-    befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1", {});
+    befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1",
+           [this] { EMailEinstellungenZeigen(*this); });
     mail->addSeparator();
-    befehl(mail, QStringLiteral("&Postfach-Import"), "PostfachImport1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_P));
-    befehl(mail, QStringLiteral("E-Mail Vorlage"), "EMailVorlage1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_M));
+    befehl(
+        mail, QStringLiteral("&Postfach-Import"), "PostfachImport1",
+        [this] { PostfachImportieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    befehl(
+        mail, QStringLiteral("E-Mail Vorlage"), "EMailVorlage1",
+        [this] { EMailVorlageKopieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_M));
     mail->addSeparator();
-    befehl(mail, QStringLiteral("Adressen &aller Tipper"), "AdressenAlle1", {},
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-    befehl(mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1", {},
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    befehl(
+        mail, QStringLiteral("Adressen &aller Tipper"), "AdressenAlle1",
+        [this] { AdressenAllerTipperKopieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    befehl(
+        mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1",
+        [this] { AdressenRueckstaendigerTipperKopieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     QMenu* ftp = netz->addMenu(QStringLiteral("FTP-Funktionen"));
     befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1", {});
     ftp->addSeparator();
@@ -493,7 +502,7 @@ void MainWindow::InfoZeigen() {
     d.exec();
 }
 
-void MainWindow::HilfeOeffnen() {
+void MainWindow::HilfeOeffnen(const QString& thema) {
     // The German help lies in data/help/ beside the program or in the source tree.
     const QString programm = QCoreApplication::applicationDirPath();
     const QStringList orte = {programm + QStringLiteral("/help/index.html"),
@@ -501,7 +510,9 @@ void MainWindow::HilfeOeffnen() {
                               programm + QStringLiteral("/../../data/help/index.html")};
     for (const QString& ort : orte) {
         if (QFileInfo::exists(ort)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath()));
+            QUrl url = QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath());
+            if (!thema.isEmpty()) url.setFragment(thema);
+            QDesktopServices::openUrl(url);
             return;
         }
     }

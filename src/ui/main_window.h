@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
     void setMeldungen(std::unique_ptr<Meldungen> m) { meldungen_ = std::move(m); }
     const Tabellenfarben& farben() const { return farben_; }
     TEinstellungen& einstellungen() { return einstellungen_; }
+    SettingsStore& store() { return *store_; }
 
     // The recent-files entries after the 13 fixed items of "&Datei"; writes
     // the recent files and view options to the store.
@@ -93,7 +94,8 @@ class MainWindow : public QMainWindow {
     void DatenLoeschen();
     void SpezialRegelnOeffnen();
     void InfoZeigen();
-    void HilfeOeffnen();
+    // The help, at the section `thema` when one is given.
+    void HilfeOeffnen(const QString& thema = {});
 
     // Window parts the tests reach.
     QTabWidget* seiten() const { return seiten_; }

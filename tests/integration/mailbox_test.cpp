@@ -140,6 +140,13 @@ TEST_F(Dovecot, ListsABigFolder) {
         EXPECT_TRUE(hat_betreff(p.Abrufen(1), "m1"));
         p.Beenden();
     }
+    // All of them deleted in one IMAP4 session.
+    Postfach p(konto(Postfachart::IMAP4, false));
+    p.Anmelden();
+    p.Oeffnen();
+    for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
+    EXPECT_NO_THROW(p.Beenden());
+    EXPECT_TRUE(server().mails().empty());
 }
 
 TEST_F(Dovecot, MarksWithoutAProperEndDeleteNothing) {
