@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "intake/mail_decoder.h"
+#include "intake/decoding_queue.h"
 #include "intake/text_lines.h"
 #include "intake/tip_parser.h"
 #include "model/schedule.h"
@@ -99,18 +99,11 @@ std::optional<Postfachkonto> PostfachImport::konto_mit_passwort(
     return k;
 }
 
-PostfachImport::Nachricht PostfachImport::lies(const std::string& roh, std::string* betreff_von) {
+PostfachImport::Nachricht PostfachImport::aus(GeleseneMail g, std::string kennung) {
     Nachricht n;
-    try {
-        Mail m = DecodiereMail(roh);
-        n.zeilen = std::move(m.Zeilen);
-        if (betreff_von) *betreff_von = m.Betreff + " von " + m.Absender;
-    } catch (const Fehler& f) {
-        // Kept as it came, so that it can be looked at and corrected by hand.
-        n.fehler = f.what();
-        n.zeilen = ZeilenAusText(roh);
-        if (betreff_von) *betreff_von = f.what();
-    }
+    n.kennung = std::move(kennung);
+    n.zeilen = std::move(g.zeilen);
+    n.fehler = std::move(g.fehler);
     return n;
 }
 
@@ -207,6 +200,8 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
     log("Sie haben " + zahl(stand.Neu) + " neue Nachrichten von " + zahl(stand.Gesamt));
 
     bool loeschen = e.Loeschen;
+    Dekodierschlange schlange;
+    std::vector<std::string> kennungen;
     for (const PostfachNachricht& pn : postfach.Nachrichten()) {
         const std::string kopf = "Empfange Nachricht #" + zahl(pn.Nummer) + ";";
         log(kopf + "Fortschritt 0%");
@@ -223,9 +218,8 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
                 return !abgebrochen();
             });
             if (r_.LogErsetzen) r_.LogErsetzen(kopf + "Fortschritt: 100%;abgeschlossen");
-            Nachricht n = lies(roh);
-            n.kennung = pn.Kennung;
-            nachrichten_.push_back(std::move(n));
+            schlange.hinzu(std::move(roh));
+            kennungen.push_back(pn.Kennung);
         } catch (const PostfachFehler& f) {
             log(f.what());
             if (f.art() != PostfachFehler::Art::Abgebrochen) {
@@ -238,6 +232,8 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
             break;
         }
     }
+    for (std::string& kennung : kennungen)
+        nachrichten_.push_back(aus(schlange.naechste(), std::move(kennung)));
     const int n = static_cast<int>(nachrichten_.size());
     erg.Empfangen = n;
     erg.Vollstaendig = !erg.LoeschenAbgeschaltet;
@@ -309,11 +305,10 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
             if (abgebrochen())
                 throw PostfachFehler(PostfachFehler::Art::Abgebrochen,
                                      W("Der Abruf wurde abgebrochen."));
-            const std::string roh =
-                postfach.Abrufen(pn.Nummer, [&](long, long) { return !abgebrochen(); });
-            std::string betreff_von;
-            Nachricht n = lies(roh, &betreff_von);
-            log(betreff_von);
+            GeleseneMail g =
+                LiesMail(postfach.Abrufen(pn.Nummer, [&](long, long) { return !abgebrochen(); }));
+            log(g.betreff_von);
+            Nachricht n = aus(std::move(g), pn.Kennung);
             pruefe(pn.Nummer, n, e);
             ++erg.Empfangen;
             if (n.uebernommen) ++erg.Uebernommen;

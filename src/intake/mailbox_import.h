@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "intake/decoding_queue.h"
 #include "model/round.h"
 #include "net/mailbox.h"
 #include "settings/settings.h"
@@ -100,7 +101,7 @@ class PostfachImport {
     void meldung(const std::string& s);
     bool abgebrochen();
     std::optional<Postfachkonto> konto_mit_passwort(const PostfachImportEinstellungen& e);
-    Nachricht lies(const std::string& roh, std::string* betreff_von = nullptr);
+    static Nachricht aus(GeleseneMail g, std::string kennung);
     void pruefe(int k, Nachricht& n, const PostfachImportEinstellungen& e);
     bool sichern();
     bool anmelden(Postfach& postfach);

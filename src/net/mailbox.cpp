@@ -352,6 +352,10 @@ int Postfach::NummerVon(const std::string& kennung) const {
 
 namespace {
 const PostfachNachricht& finde(const std::vector<PostfachNachricht>& liste, int nummer) {
+    // Numbered from 1 in order, as a rule.
+    if (nummer >= 1 && nummer <= static_cast<int>(liste.size()) &&
+        liste[static_cast<std::size_t>(nummer - 1)].Nummer == nummer)
+        return liste[static_cast<std::size_t>(nummer - 1)];
     for (const auto& m : liste)
         if (m.Nummer == nummer) return m;
     throw PostfachFehler(PostfachFehler::Art::Protokoll, "Nachricht #" + std::to_string(nummer) +
