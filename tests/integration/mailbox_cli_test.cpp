@@ -11,7 +11,7 @@
 #include "model/text.h"
 #include "net/mailbox.h"
 #include "settings/password_scramble.h"
-#include "support/dovecot_server.h"
+#include "support/dovecot_suite.h"
 #include "support/recording_dialogs.h"
 #include "support/round_builder.h"
 #include "support/run_program.h"
@@ -20,28 +20,24 @@
 namespace kw {
 namespace {
 
-using test::DovecotServer;
 using test::run_program;
 
 bool enthaelt(const std::string& text, const std::string& teil) {
     return text.find(teil) != std::string::npos;
 }
 
-std::string mail(const std::string& betreff, const std::string& text) {
-    return "From: Hans <hans@example.org>\r\nTo: tipps@example.org\r\nSubject: " + betreff +
-           "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n";
-}
+using test::textmail;
 
 std::string formular(const std::string& betreff, const std::string& code, int spieltag = 1) {
-    return mail(betreff,
-                "-= Diese Email wurde erzeugt mit einem Formular von Kugelwerk BL =-\r\n"
-                "<=== von hier ab ===>\r\nSpieltag=" +
-                    std::to_string(spieltag) +
-                    "\r\nTipp_1;Aachen=2\r\nTipp_2;Bochum=1\r\nTipp_3;Celle=0\r\n"
-                    "Tipp_4;Dessau=0\r\nJoker=2\r\nTipper=Hans\r\nCode=" +
-                    code +
-                    "\r\nAbgeschickt=Senden\r\n"
-                    "<=== bis hier in die Zwischenablage kopieren ===>");
+    return textmail(betreff,
+                    "-= Diese Email wurde erzeugt mit einem Formular von Kugelwerk BL =-\r\n"
+                    "<=== von hier ab ===>\r\nSpieltag=" +
+                        std::to_string(spieltag) +
+                        "\r\nTipp_1;Aachen=2\r\nTipp_2;Bochum=1\r\nTipp_3;Celle=0\r\n"
+                        "Tipp_4;Dessau=0\r\nJoker=2\r\nTipper=Hans\r\nCode=" +
+                        code +
+                        "\r\nAbgeschickt=Senden\r\n"
+                        "<=== bis hier in die Zwischenablage kopieren ===>");
 }
 
 // A value as QSettings writes it, here with every character escaped.
@@ -55,37 +51,13 @@ std::string ini_wert(const std::string& cp1252) {
     return out;
 }
 
-class PostfachCli : public ::testing::Test {
+class PostfachCli : public test::MitDovecot<::testing::Test> {
   protected:
-    static DovecotServer* server_;
-    static std::string fehler_;
-    static void SetUpTestSuite() {
-        try {
-            server_ = new DovecotServer();
-        } catch (const std::exception& e) {
-            fehler_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_NE(server_, nullptr) << "dovecot could not start: " << fehler_;
-        Postfachkonto k;
-        k.Art = Postfachart::IMAP4;
-        k.Server = "127.0.0.1";
-        k.Port = server().imap_port();
-        k.Benutzer = server().user();
-        k.Passwort = server().password();
-        Postfach p(k);
-        p.Anmelden();
-        p.Oeffnen();
-        for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
-        p.Beenden();
+        MitDovecot::SetUp();
+        if (HasFatalFailure()) return;
         spieldatei_schreiben();
     }
-    DovecotServer& server() { return *server_; }
 
     test::TempDir dir_;
     std::string datei() const { return (dir_ / "saison.bltip").string(); }
@@ -135,27 +107,19 @@ class PostfachCli : public ::testing::Test {
         return runde;
     }
 
-    std::vector<std::string> betreffs() {
-        std::vector<std::string> out;
-        for (const auto& m : server().mails()) {
-            const auto p = m.find("Subject: ");
-            out.push_back(m.substr(p + 9, m.find('\r', p) - p - 9));
-        }
-        return out;
-    }
+    std::vector<std::string> betreffs() { return server().subjects(); }
 
     test::Lauf cli(std::vector<std::string> args) {
         args.insert(args.begin(), {"postfach", datei(), "--einstellungen", ini()});
         return run_program(KW_CLI, args);
     }
 };
-DovecotServer* PostfachCli::server_ = nullptr;
-std::string PostfachCli::fehler_;
 
 TEST_F(PostfachCli, ImportsSavesAndThenDeletes) {
     for (const auto art : {Postfachart::POP3, Postfachart::IMAP4}) {
         SCOPED_TRACE(art == Postfachart::POP3 ? "POP3" : "IMAP4");
-        SetUp();
+        server().empty_inbox();
+        spieldatei_schreiben();
         server().deliver(formular("Hans", "geheim"));
         server().deliver(formular("Falsch", "falsch"));
         server().deliver(formular("Zukunft", "geheim", 2));
@@ -206,7 +170,7 @@ TEST_F(PostfachCli, WithoutDeletionAndWithAPasswordFile) {
 
     // Nothing taken over: nothing saved.
     const auto zeit = std::filesystem::last_write_time(datei());
-    server().deliver(mail("Frage", "Wann?"));
+    server().deliver(textmail("Frage", "Wann?"));
     const auto leer = cli({"--passwort-datei", (dir_ / "pw").string(), "--von", "2", "--bis", "2"});
     ASSERT_EQ(leer.exit_code, 0) << leer.err;
     EXPECT_FALSE(enthaelt(leer.out, "Gespeichert")) << leer.out;

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "net/mailbox.h"
 #include "support/run_program.h"
 
 namespace kw::test {
@@ -216,6 +217,31 @@ std::vector<std::string> DovecotServer::mails() const {
     return out;
 }
 
+std::vector<std::string> DovecotServer::subjects() const {
+    std::vector<std::string> out;
+    for (const auto& m : mails()) {
+        const auto p = m.find("Subject: ");
+        out.push_back(p == std::string::npos ? std::string()
+                                             : m.substr(p + 9, m.find('\r', p) - p - 9));
+    }
+    return out;
+}
+
+void DovecotServer::empty_inbox() {
+    Postfachkonto k;
+    k.Art = Postfachart::IMAP4;
+    k.Server = "127.0.0.1";
+    k.Port = imap_;
+    k.Benutzer = user_;
+    k.Passwort = password_;
+    Postfach p(k);
+    p.Anmelden();
+    p.Oeffnen();
+    for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
+    p.Beenden();
+    if (!mails().empty()) throw std::runtime_error("the inbox could not be emptied");
+}
+
 std::string DovecotServer::log() const {
     std::string l;
     for (const char* n : {"stdout.log", "dovecot.log"}) {
@@ -225,6 +251,12 @@ std::string DovecotServer::log() const {
         }
     }
     return l;
+}
+
+std::string textmail(const std::string& subject, const std::string& text) {
+    return "From: Hans <hans@example.org>\r\nTo: tipps@example.org\r\nSubject: " + subject +
+           "\r\nMessage-ID: <" + subject +
+           "@example.org>\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n";
 }
 
 }  // namespace kw::test

@@ -16,8 +16,8 @@ std::vector<std::string> split(std::string_view s, char sep) {
     std::size_t start = 0;
     while (start <= s.size()) {
         const std::size_t end = s.find(sep, start);
-        const std::string part =
-            trim(s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        const std::string part = trim(
+            s.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (!part.empty()) out.push_back(part);
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -28,12 +28,15 @@ std::vector<std::string> split(std::string_view s, char sep) {
 std::pair<int, int> goals(std::string_view s) {
     const auto colon = s.find(':');
     if (colon == std::string_view::npos) throw std::invalid_argument("Ergebnis ohne ':'");
-    return {std::stoi(std::string(s.substr(0, colon))), std::stoi(std::string(s.substr(colon + 1)))};
+    return {std::stoi(std::string(s.substr(0, colon))),
+            std::stoi(std::string(s.substr(colon + 1)))};
 }
 
 }  // namespace
 
-RundeBauer::RundeBauer() : runde_(std::make_unique<TTipprunde>()) { Programmstart(*runde_); }
+RundeBauer::RundeBauer() : runde_(std::make_unique<TTipprunde>()) {
+    Programmstart(*runde_);
+}
 
 RundeBauer& RundeBauer::teams(std::initializer_list<std::string_view> namen) {
     for (auto n : namen) team(n);

@@ -24,7 +24,7 @@ struct TippOptionen {
 };
 
 class RundeBauer {
-public:
+  public:
     // A round as the program starts it: reset, league points 3/1/0.
     RundeBauer();
 
@@ -59,7 +59,7 @@ public:
     // Hands the round over (the builder is empty afterwards).
     std::unique_ptr<TTipprunde> release() { return std::move(runde_); }
 
-private:
+  private:
     std::unique_ptr<TTipprunde> runde_;
 };
 

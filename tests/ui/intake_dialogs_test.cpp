@@ -27,7 +27,7 @@
 #include "intake/mailbox_import.h"
 #include "model/text.h"
 #include "settings/settings.h"
-#include "support/dovecot_server.h"
+#include "support/dovecot_suite.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
 #include "ui/email_settings_dialog.h"
@@ -93,31 +93,19 @@ void warte_auf_ende(ui::PostfachDialog* d) {
     EXPECT_TRUE(ende.wait(60000)) << "the transfer did not end";
 }
 
-std::string mail(const std::string& betreff, const std::string& text) {
-    return "From: Hans <hans@example.org>\r\nTo: tipps@example.org\r\nSubject: " + betreff +
-           "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n";
-}
+using test::textmail;
 
 std::string formular(const std::string& betreff, const std::string& tipper, const std::string& code,
                      int spieltag = 1) {
-    return mail(betreff,
-                "-= Diese Email wurde erzeugt mit einem Formular von Kugelwerk BL =-\r\n"
-                "<=== von hier ab ===>\r\nSpieltag=" +
-                    std::to_string(spieltag) +
-                    "\r\nTipp_1;Aachen=2\r\nTipp_2;Bochum=1\r\nTipp_3;Celle=0\r\n"
-                    "Tipp_4;Dessau=0\r\nJoker=2\r\nTipper=" +
-                    tipper + "\r\nCode=" + code +
-                    "\r\nAbgeschickt=Senden\r\n"
-                    "<=== bis hier in die Zwischenablage kopieren ===>");
-}
-
-std::vector<std::string> betreffs(const DovecotServer& s) {
-    std::vector<std::string> out;
-    for (const auto& m : s.mails()) {
-        const auto p = m.find("Subject: ");
-        out.push_back(m.substr(p + 9, m.find('\r', p) - p - 9));
-    }
-    return out;
+    return textmail(betreff,
+                    "-= Diese Email wurde erzeugt mit einem Formular von Kugelwerk BL =-\r\n"
+                    "<=== von hier ab ===>\r\nSpieltag=" +
+                        std::to_string(spieltag) +
+                        "\r\nTipp_1;Aachen=2\r\nTipp_2;Bochum=1\r\nTipp_3;Celle=0\r\n"
+                        "Tipp_4;Dessau=0\r\nJoker=2\r\nTipper=" +
+                        tipper + "\r\nCode=" + code +
+                        "\r\nAbgeschickt=Senden\r\n"
+                        "<=== bis hier in die Zwischenablage kopieren ===>");
 }
 
 // A socket that takes connections and never says a word: a server that
@@ -144,26 +132,11 @@ class StummerServer {
     int port_ = 0;
 };
 
-class Eingang : public FensterTest {
+class Eingang : public MitDovecot<FensterTest> {
   protected:
-    static DovecotServer* server_;
-    static std::string fehler_;
-    static void SetUpTestSuite() {
-        try {
-            server_ = new DovecotServer();
-        } catch (const std::exception& e) {
-            fehler_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-
     void SetUp() override {
-        FensterTest::SetUp();
-        ASSERT_NE(server_, nullptr) << "dovecot could not start: " << fehler_;
-        leeren();
+        MitDovecot::SetUp();
+        if (HasFatalFailure()) return;
         // The settings store lives as long as the test program: every test
         // starts from the defaults.
         w().einstellungen() = TEinstellungen{};
@@ -179,21 +152,7 @@ class Eingang : public FensterTest {
         r() = std::move(*b.release());
         w().AktualisiereAlleAnsichten();
     }
-    DovecotServer& server() { return *server_; }
-
-    void leeren() {
-        Postfachkonto k;
-        k.Art = Postfachart::IMAP4;
-        k.Server = "127.0.0.1";
-        k.Port = server().imap_port();
-        k.Benutzer = server().user();
-        k.Passwort = server().password();
-        Postfach p(k);
-        p.Anmelden();
-        p.Oeffnen();
-        for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
-        p.Beenden();
-    }
+    void leeren() { server().empty_inbox(); }
 
     // The account in the window's settings store, as the e-mail settings
     // dialog would leave it.
@@ -221,8 +180,6 @@ class Eingang : public FensterTest {
         w().aktion(QStringLiteral("PostfachImport1"))->trigger();
     }
 };
-DovecotServer* Eingang::server_ = nullptr;
-std::string Eingang::fehler_;
 
 TEST_F(Eingang, ImportThroughTheDialogOverPop3AndImap4) {
     struct Fall {
@@ -239,7 +196,7 @@ TEST_F(Eingang, ImportThroughTheDialogOverPop3AndImap4) {
         leeren();
         server().deliver(formular("Hans", "Hans", "geheim"));
         server().deliver(formular("Falsch", "Grete", "falsch"));
-        server().deliver(mail("Frage", "Wann ist das Treffen?"));
+        server().deliver(textmail("Frage", "Wann ist das Treffen?"));
         r().tipper(0).Tipps[1].clear();
         r().Gespeichert = true;
         konto(f.art, f.tls, server().password());
@@ -288,9 +245,9 @@ TEST_F(Eingang, ImportThroughTheDialogOverPop3AndImap4) {
         EXPECT_FALSE(r().Gespeichert);
         // IMAP4 over TLS deletes nothing; POP3 deletes what was taken over.
         if (f.tls)
-            EXPECT_EQ(betreffs(server()).size(), 3u);
+            EXPECT_EQ(server().subjects().size(), 3u);
         else
-            EXPECT_EQ(betreffs(server()), (std::vector<std::string>{"Falsch", "Frage"}));
+            EXPECT_EQ(server().subjects(), (std::vector<std::string>{"Falsch", "Frage"}));
     }
 }
 
@@ -383,7 +340,7 @@ TEST_F(Eingang, CancelWhileTheServerHangs) {
 }
 
 TEST_F(Eingang, SingleMessageIsEditedRecheckedAndDeleted) {
-    server().deliver(mail("Frage", "Wann ist das Treffen?"));
+    server().deliver(textmail("Frage", "Wann ist das Treffen?"));
     server().deliver(formular("Falsch", "Hans", "falsch"));
     konto(Postfachart::IMAP4, false, server().password());
     importdialog([&](ui::PostfachDialog* d) {
@@ -414,7 +371,7 @@ TEST_F(Eingang, SingleMessageIsEditedRecheckedAndDeleted) {
         ASSERT_EQ(d->ComboBox1->count(), 1);
         EXPECT_EQ(d->ComboBox1->currentText(), QStringLiteral("1"));
     });
-    EXPECT_EQ(betreffs(server()), (std::vector<std::string>{"Frage"}));
+    EXPECT_EQ(server().subjects(), (std::vector<std::string>{"Frage"}));
     EXPECT_EQ(r().tipper(0).Tipps[1].size(), 2u);
 }
 
