@@ -118,7 +118,7 @@ class PostfachCli : public test::MitDovecot<::testing::Test> {
 TEST_F(PostfachCli, ImportsSavesAndThenDeletes) {
     for (const auto art : {Postfachart::POP3, Postfachart::IMAP4}) {
         SCOPED_TRACE(art == Postfachart::POP3 ? "POP3" : "IMAP4");
-        server().empty_inbox();
+        test::empty_inbox(server());
         spieldatei_schreiben();
         server().deliver(formular("Hans", "geheim"));
         server().deliver(formular("Falsch", "falsch"));

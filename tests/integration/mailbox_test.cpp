@@ -26,7 +26,7 @@ bool hat_betreff(const std::string& roh, const std::string& betreff) {
 
 class Dovecot : public test::MitDovecot<::testing::Test> {
   protected:
-    void leeren() { server().empty_inbox(); }
+    void leeren() { test::empty_inbox(server()); }
 
     Postfachkonto konto(Postfachart art, bool tls) {
         Postfachkonto k;

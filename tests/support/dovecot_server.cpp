@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "net/mailbox.h"
 #include "support/run_program.h"
 
 namespace kw::test {
@@ -225,21 +224,6 @@ std::vector<std::string> DovecotServer::subjects() const {
                                              : m.substr(p + 9, m.find('\r', p) - p - 9));
     }
     return out;
-}
-
-void DovecotServer::empty_inbox() {
-    Postfachkonto k;
-    k.Art = Postfachart::IMAP4;
-    k.Server = "127.0.0.1";
-    k.Port = imap_;
-    k.Benutzer = user_;
-    k.Passwort = password_;
-    Postfach p(k);
-    p.Anmelden();
-    p.Oeffnen();
-    for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
-    p.Beenden();
-    if (!mails().empty()) throw std::runtime_error("the inbox could not be emptied");
 }
 
 std::string DovecotServer::log() const {

@@ -38,8 +38,6 @@ class DovecotServer {
     std::vector<std::string> mails() const;
     // Their "Subject" lines.
     std::vector<std::string> subjects() const;
-    // Deletes every mail of the inbox (over IMAP4, as a client would).
-    void empty_inbox();
     std::string log() const;
 
   private:

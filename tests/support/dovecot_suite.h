@@ -15,6 +15,9 @@
 
 namespace kw::test {
 
+// Deletes every mail of the inbox (over IMAP4, as a client would).
+void empty_inbox(DovecotServer& server);
+
 template <typename Basis>
 class MitDovecot : public Basis {
   protected:
@@ -32,7 +35,7 @@ class MitDovecot : public Basis {
     void SetUp() override {
         Basis::SetUp();
         ASSERT_NE(server_, nullptr) << "dovecot could not start: " << fehler_;
-        server_->empty_inbox();
+        empty_inbox(*server_);
     }
     DovecotServer& server() { return *server_; }
 

@@ -152,7 +152,7 @@ class Eingang : public MitDovecot<FensterTest> {
         r() = std::move(*b.release());
         w().AktualisiereAlleAnsichten();
     }
-    void leeren() { server().empty_inbox(); }
+    void leeren() { test::empty_inbox(server()); }
 
     // The account in the window's settings store, as the e-mail settings
     // dialog would leave it.
