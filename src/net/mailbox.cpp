@@ -120,6 +120,31 @@ struct Postfach::Sitzung {
         if (!curl)
             throw PostfachFehler(PostfachFehler::Art::Verbindung,
                                  W("Die Netzwerkbibliothek ließ sich nicht starten."));
+        // What stays the same for every command of the session.
+        curl_easy_setopt(curl, CURLOPT_USERNAME, konto.Benutzer.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, konto.Passwort.c_str());
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlertext);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(konto.VerbindungsTimeoutMs));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(konto.StilleTimeoutSekunden));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
+        if (konto.TLS) {
+            curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, konto.ZertifikatVertrauen ? 0L : 1L);
+            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, konto.ZertifikatVertrauen ? 0L : 2L);
+            if (!konto.CaDatei.empty())
+                curl_easy_setopt(curl, CURLOPT_CAINFO, konto.CaDatei.c_str());
+        }
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, empfange);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &empfang);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, sammle);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &kopf);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt_cb);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &empfang);
     }
     ~Sitzung() {
         if (!curl) return;
@@ -214,32 +239,9 @@ struct Postfach::Sitzung {
         empfang.abbrechen = &abbrechen;
         empfang.erwartet = erwartet;
         fehlertext[0] = '\0';
+        // The handle keeps its options from command to command: these three
+        // are all that differ.
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_USERNAME, konto.Benutzer.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, konto.Passwort.c_str());
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlertext);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(konto.VerbindungsTimeoutMs));
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
-                         static_cast<long>(konto.StilleTimeoutSekunden));
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
-        if (konto.TLS) {
-            curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, konto.ZertifikatVertrauen ? 0L : 1L);
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, konto.ZertifikatVertrauen ? 0L : 2L);
-            if (!konto.CaDatei.empty())
-                curl_easy_setopt(curl, CURLOPT_CAINFO, konto.CaDatei.c_str());
-        }
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, empfange);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &empfang);
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, sammle);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &kopf);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt_cb);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &empfang);
-        // The handle keeps its options from command to command: set them all.
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, eigener_befehl);
         curl_easy_setopt(curl, CURLOPT_NOBODY, ohne_daten ? 1L : 0L);
 
