@@ -238,6 +238,8 @@ struct Postfach::Sitzung {
         empfang.rueckruf = fortschritt;
         empfang.abbrechen = &abbrechen;
         empfang.erwartet = erwartet;
+        if (erwartet > 0 && static_cast<std::size_t>(erwartet) < kMaxNachricht)
+            empfang.daten.reserve(static_cast<std::size_t>(erwartet) + 64);
         fehlertext[0] = '\0';
         // The handle keeps its options from command to command: these three
         // are all that differ.
