@@ -46,6 +46,10 @@ class Dekodierschlange {
     std::deque<GeleseneMail> fertig_;
     std::exception_ptr fehler_;
     bool ende_ = false;
+    bool eilig_ = false;  // someone waits for a mail still queued
+    // The thread is woken for this many mails at once, or when a result is
+    // wanted: waking it for each mail costs more than decoding one.
+    static constexpr std::size_t kStapel = 16;
     std::thread thread_;  // last: starts when everything else is ready
 };
 
