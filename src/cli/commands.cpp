@@ -37,9 +37,13 @@ void print_overview() {
 
 }  // namespace
 
-void register_command(Command command) { registry().push_back(std::move(command)); }
+void register_command(Command command) {
+    registry().push_back(std::move(command));
+}
 
-int fail(const std::string& cp1252_message) { return fail_utf8(cp1252_to_utf8(cp1252_message)); }
+int fail(const std::string& cp1252_message) {
+    return fail_utf8(cp1252_to_utf8(cp1252_message));
+}
 
 int fail_utf8(const std::string& utf8_message) {
     // Messages break lines with a lone CR, as the window's message boxes do; a

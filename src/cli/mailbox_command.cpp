@@ -2,14 +2,15 @@
 // account of the window's e-mail settings. The round is saved (with its
 // safety copy) when tips were taken over, and mails are deleted from the
 // server only after that save succeeded.
-#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
+#include "cli/user_settings.h"
 #include "files/container.h"
 #include "files/file_io.h"
 #include "files/game_file.h"
@@ -18,7 +19,6 @@
 #include "model/numbers.h"
 #include "model/schedule.h"
 #include "model/text.h"
-#include "settings/ini_file.h"
 
 namespace kw::cli {
 
@@ -26,14 +26,14 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli postfach DATEI [--von N] [--bis N] [--loeschen]\n"
-    "        [--passwort-datei DATEI] [--einstellungen DATEI]";
+    "        [--passwort-datei DATEI] [--einstellungen INI]";
 
 struct Aufruf {
     std::string datei;
     std::optional<int> von, bis;
     bool loeschen = false;
     std::string passwort_datei;
-    std::string einstellungen;
+    std::optional<std::string> einstellungen;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -68,18 +68,6 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
     return a;
 }
 
-// The e-mail settings as the window keeps them; a missing file is a store
-// without values.
-TEinstellungen lies_einstellungen(const std::filesystem::path& ini) {
-    TEinstellungen e;
-    std::error_code fehler;
-    const MemorySettingsStore store = std::filesystem::exists(ini, fehler)
-                                          ? LiesIniText(LeseDatei(ini.string()))
-                                          : MemorySettingsStore{};
-    LiesInternetoptionen(store, e);
-    return e;
-}
-
 // The first line of the file, as the server takes it (UTF-8).
 std::string lies_passwort(const std::string& pfad) {
     std::string text = LeseDatei(pfad, 4096);
@@ -109,14 +97,11 @@ class Serverlog {
 int postfach(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args);
     if (!a) return 2;
-    const std::filesystem::path ini = a->einstellungen.empty()
-                                          ? BenutzerEinstellungsdatei()
-                                          : std::filesystem::path(a->einstellungen);
-    TEinstellungen e = lies_einstellungen(ini);
+    const std::unique_ptr<SettingsStore> store = oeffne_einstellungen(a->einstellungen);
+    TEinstellungen e = lies_einstellungen(*store);
     PostfachImportEinstellungen p;
     p.Konto = KontoAusEinstellungen(e);
-    if (const auto fehlt = KontoUnvollstaendig(p.Konto))
-        return fail(*fehlt + W("\r(Einstellungen: ") + path_text(ini) + ")");
+    if (const auto fehlt = KontoUnvollstaendig(p.Konto)) return fail(*fehlt);
     if (!a->passwort_datei.empty()) p.Konto.Passwort = lies_passwort(a->passwort_datei);
     if (p.Konto.Passwort.empty())
         return fail(
@@ -200,8 +185,8 @@ const Registrar registrar({
         "                           Server löschen; erst nachdem DATEI gespeichert ist\n"
         "  --passwort-datei DATEI   das Kennwort des Postfachs steht in der ersten\n"
         "                           Zeile dieser Datei (statt in den Einstellungen)\n"
-        "  --einstellungen DATEI    diese Einstellungsdatei statt\n"
-        "                           ~/.config/Kugelwerk/Kugelwerk BL.conf\n"
+        "  --einstellungen INI      Einstellungen aus dieser Datei statt aus denen\n"
+        "                           des Benutzers\n"
         "\n"
         "Das Protokoll der Tipp-E-Mails steht auf der Standardausgabe, die\n"
         "Server-Kommunikation und Meldungen auf der Fehlerausgabe. Ist das Postfach\n"

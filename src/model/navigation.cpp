@@ -36,6 +36,25 @@ void SpieltagInTipperbereich(TTipprunde& r) {
     r.AktuellerSpieltag = tag(d);
 }
 
+bool TipperbereichErweitern(TTipprunde& r) {
+    if (r.Tipper.empty()) return false;
+    const int d = r.AktuellerSpieltag;
+    if (d > r.TipperBis) {
+        r.TipperBis = d;
+        return true;
+    }
+    if (d < r.TipperVon) {
+        r.TipperVon = d;
+        return true;
+    }
+    return false;
+}
+
+void UebersichtSpieltagWaehlen(TTipprunde& r, int d) {
+    r.AktuellerSpieltag = tag(d);
+    SpieltagInTipperbereich(r);
+}
+
 void ErgebnisseSpieltagVor(TTipprunde& r) {
     r.AktuellerSpieltag = r.AktuellerSpieltag >= kMaxSpieltage ? 1 : tag(r.AktuellerSpieltag + 1);
 }

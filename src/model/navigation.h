@@ -23,6 +23,17 @@ void WaehleBis(TTipprunde& runde, Bereich bereich, int d);
 // evaluation pages are redrawn).
 void SpieltagInTipperbereich(TTipprunde& runde);
 
+// Before the matchday overview is drawn: when there are tippers and
+// AktuellerSpieltag lies outside TipperVon..TipperBis, the range grows to
+// include it (TipperBis or TipperVon becomes AktuellerSpieltag). Returns
+// whether it grew; the caller then redraws the range boxes, the results grid
+// and the evaluation.
+bool TipperbereichErweitern(TTipprunde& runde);
+
+// A matchday chosen in the box of the matchday overview, clamped into the
+// standings range.
+void UebersichtSpieltagWaehlen(TTipprunde& runde, int d);
+
 // The matchday buttons of the results page: forward wraps from 200 to 1, back
 // stops at 1; forward stays enabled only below AnzahlSpieltage.
 void ErgebnisseSpieltagVor(TTipprunde& runde);

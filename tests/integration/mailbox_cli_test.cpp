@@ -3,6 +3,7 @@
 // safety copy, and mails deleted only after that save.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -40,15 +41,25 @@ std::string formular(const std::string& betreff, const std::string& code, int sp
                         "<=== bis hier in die Zwischenablage kopieren ===>");
 }
 
-// A value as QSettings writes it, here with every character escaped.
+// A value as QSettings writes it into an INI file: UTF-8, control
+// characters, quotes and backslashes escaped, and a hex digit right after an
+// escape escaped as well.
 std::string ini_wert(const std::string& cp1252) {
-    std::string out;
-    for (unsigned char c : cp1252) {
-        char puffer[8];
-        std::snprintf(puffer, sizeof puffer, "\\x%x", c);
-        out += puffer;
+    std::string out = "\"";
+    bool nach_escape = false;
+    for (unsigned char c : cp1252_to_utf8(cp1252)) {
+        if (c < 0x20 || (nach_escape && std::isxdigit(c))) {
+            char puffer[8];
+            std::snprintf(puffer, sizeof puffer, "\\x%x", c);
+            out += puffer;
+            nach_escape = true;
+            continue;
+        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += static_cast<char>(c);
+        nach_escape = false;
     }
-    return out;
+    return out + "\"";
 }
 
 class PostfachCli : public test::MitDovecot<::testing::Test> {
@@ -91,7 +102,7 @@ class PostfachCli : public test::MitDovecot<::testing::Test> {
             "\nIMapPort=" + std::to_string(server().imap_port()) + "\nAccount=" + server().user() +
             "\n";
         if (!passwort.empty())
-            text += "Connection=\"" + ini_wert(VerschleiereKennwort(passwort, zufall)) + "\"\n";
+            text += "Connection=" + ini_wert(VerschleiereKennwort(passwort, zufall)) + "\n";
         test::write_file(ini(), text);
     }
 
@@ -190,9 +201,7 @@ TEST_F(PostfachCli, RefusalsAndFaults) {
     test::write_file(ini(), "[Internet]\nPopServer=127.0.0.1\n");
     const auto unvollstaendig = cli({});
     EXPECT_EQ(unvollstaendig.exit_code, 1);
-    EXPECT_TRUE(
-        enthaelt(unvollstaendig.err,
-                 "Sie müssen erst Ihre Pop3-Mail Daten eintragen!\n(Einstellungen: " + ini() + ")"))
+    EXPECT_TRUE(enthaelt(unvollstaendig.err, "Sie müssen erst Ihre Pop3-Mail Daten eintragen!"))
         << unvollstaendig.err;
 
     konto(Postfachart::POP3, server().password());

@@ -5,11 +5,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <QSettings>
-
 #include "model/error.h"
 #include "model/text.h"
-#include "settings/ini_file.h"
 #include "settings/settings.h"
 #include "support/temp_dir.h"
 
@@ -113,59 +110,6 @@ TEST(QtSettingsStore, HandEditedAndDamagedFile) {
     EXPECT_EQ(back.HTMLFontSize, 12);
     EXPECT_EQ(back.HTMLFontName, "Arial, Narrow");
     EXPECT_EQ(back.HPTitle, e.HPTitle);
-}
-
-// The command-line tool reads the same file without Qt: it must see every
-// value as this store does, in what the store wrote and in what a user edited.
-TEST(QtSettingsStore, QtFreeReaderSeesTheSameValues) {
-    std::string alle;
-    for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
-    const std::string werte[] = {
-        alle, "  blanks  ", "@Rect(1 2 3 4)", "@@x", "a, b", "x=y;z", "\"q\"", "", "\\",
-        "1a", "\t7"};
-    const std::string hand =
-        "[Options]\nHTMLFontName=Arial, Narrow\nHTMLFontSize=@Rect(1 2 3 4)\n"
-        "SortRule = 1 ; Kommentar\n[General]\nInternet\\PopPort=995\n[Internet]\n"
-        "Account=\"a;b\"\\x41\\101 \nPopServer=\"mail\n.org\"\n"
-        "IMapFolder=a\\\nb\n[HPGenerator]\nHPTitle=M\xC3\xBCller \xE6\x97\xA5\n";
-    for (int fall = 0; fall < 2; ++fall) {
-        SCOPED_TRACE(fall == 0 ? "written by the store" : "edited by hand");
-        test::TempDir dir;
-        const auto ini = dir / "kw.ini";
-        if (fall == 0) {
-            QtSettingsStore store(qpath(ini));
-            for (std::size_t i = 0; i < std::size(werte); ++i)
-                store.write("Test", "v" + std::to_string(i), werte[i]);
-            TEinstellungen e;
-            e.MailKennwortEingegeben(W("Zürich;=, \"\\"));
-            SchreibeInternetoptionen(store, e);
-        } else {
-            test::write_file(ini, hand);
-        }
-        const MemorySettingsStore ohne_qt = LiesIniText(test::read_file(ini));
-        const QtSettingsStore mit_qt(qpath(ini));
-        const QStringList keys = QSettings(qpath(ini), QSettings::IniFormat).allKeys();
-        ASSERT_GE(keys.size(), fall == 0 ? 40 : 8);
-        std::size_t gelesen = 0;
-        for (const QString& k : keys) {
-            const std::string pfad = utf8_to_cp1252(k.toStdString());
-            const std::size_t strich = pfad.find('/');
-            ASSERT_NE(strich, std::string::npos) << pfad;
-            const std::string sektion = pfad.substr(0, strich), key = pfad.substr(strich + 1);
-            const auto v = mit_qt.read(sektion, key);
-            EXPECT_EQ(ohne_qt.read(sektion, key), v) << pfad;
-            gelesen += v.has_value();
-        }
-        EXPECT_GE(gelesen, keys.size() - 1u);
-        TEinstellungen a, b;
-        LiesInternetoptionen(mit_qt, a);
-        LiesInternetoptionen(ohne_qt, b);
-        EXPECT_EQ(a.Connection, b.Connection);
-        EXPECT_EQ(a.Account, b.Account);
-        if (fall == 0) {
-            EXPECT_EQ(b.Connection, W("Zürich;=, \"\\"));
-        }
-    }
 }
 
 TEST(QtSettingsStore, FailedWriteIsReported) {

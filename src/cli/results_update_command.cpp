@@ -1,0 +1,123 @@
+// kugelwerkbl-cli ergebnisse: the results update without a window, for cron
+// jobs: fetch the results file, merge it into a game file, save.
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/console_dialogs.h"
+#include "cli/user_settings.h"
+#include "files/container.h"
+#include "files/game_file.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "net/internet_settings.h"
+#include "net/results_update.h"
+#include "net/update_wiring.h"
+
+namespace kw::cli {
+
+namespace {
+
+const char* const kAufruf =
+    "Aufruf: kugelwerkbl-cli ergebnisse DATEI [--url URL] [--proxy NAME[:PORT]] [--port N] "
+    "[--manipulationen-behalten] [--einstellungen INI]";
+
+struct Aufruf {
+    std::string datei;
+    std::optional<std::string> url, proxy, einstellungen;
+    std::optional<int32_t> port;
+    bool behalten = false;
+};
+
+std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
+    Aufruf a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hat_wert = i + 1 < args.size();
+        if (arg == "--einstellungen" && hat_wert) {
+            a.einstellungen = args[++i];
+        } else if (arg == "--url" && hat_wert) {
+            a.url = args[++i];
+        } else if (arg == "--proxy" && hat_wert) {
+            a.proxy = args[++i];
+        } else if (arg == "--port" && hat_wert) {
+            a.port = parse_int(args[++i]);
+            if (!a.port || *a.port < 1 || *a.port > 65535) return std::nullopt;
+        } else if (arg == "--manipulationen-behalten") {
+            a.behalten = true;
+        } else if (a.datei.empty() && !arg.empty() && arg[0] != '-') {
+            a.datei = arg;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (a.datei.empty()) return std::nullopt;
+    return a;
+}
+
+int ergebnisse(const std::vector<std::string>& args) {
+    const auto a = lies_aufruf(args);
+    if (!a) return fail_utf8(kAufruf);
+
+    TTipprunde runde;
+    TKgwkCryptLib kompressor;
+    KonfiguriereKompressor(kompressor);
+    // Address, proxy and port of the update settings; the options replace them.
+    TEinstellungen e = lies_einstellungen(*oeffne_einstellungen(a->einstellungen));
+    // Nobody answers questions here: the reader's "go on anyway?" is a No.
+    KonsolenDialoge dialoge(false);
+    Spieldatei datei(runde, kompressor, e, dialoge);
+    if (!datei.OeffnenFallsVorhanden(a->datei)) return 1;
+    if (datei.SpeichernName.empty())
+        return fail_utf8(a->datei +
+                         " ist eine Sicherheitskopie oder eine Datei im älteren Format und wird "
+                         "nicht überschrieben. Bitte im Programm unter neuem Namen speichern.");
+
+    if (a->url) e.UpdateURL = utf8_to_cp1252(*a->url);
+    if (a->proxy) e.ProxyIP = utf8_to_cp1252(*a->proxy);
+    if (a->port) e.Port = *a->port;
+    e.KeepManipulation = a->behalten;
+    e.ImportManipulationen = !a->behalten;
+
+    net::ErgebnisUpdate update;
+    const bool behalten = update.BeimZeigen(e);
+    update.LadeHerunter(e, behalten);
+    for (const auto& zeile : update.Ereignisprotokoll) std::cout << fuer_terminal(zeile) << "\n";
+    const auto ergebnis = update.Uebernehmen(runde, e, net::KompressorEntschluessler(kompressor),
+                                             net::AustauschLeser(dialoge));
+    for (const auto& meldung : ergebnis.meldungen) dialoge.meldung(meldung);
+    if (!ergebnis.uebernommen) return 1;
+    if (!datei.Speichern().gespeichert) return 1;
+    std::cout << a->datei << " gespeichert.\n";
+    return 0;
+}
+
+const Registrar registrar({
+    "ergebnisse",
+    "Bundesliga-Ergebnisse herunterladen und in eine Spieldatei übernehmen",
+    std::string(kAufruf) +
+        "\n"
+        "\n"
+        "Lädt die Ergebnisdatei herunter, übernimmt ihre Ligadaten (Spielpaarungen,\n"
+        "Termine, Ergebnisse, Spielgültigkeit und Manipulationen der Teams) in die\n"
+        "Spieldatei DATEI und speichert sie (mit Sicherheitskopie DATEI.bak).\n"
+        "\n"
+        "  --url URL                   Adresse der Ergebnisdatei, http:// oder https://\n"
+        "                              (Vorgabe: die Aktualisierungs-URL der Einstellungen)\n"
+        "  --proxy NAME[:PORT]         über diesen Proxy (Vorgabe: der Proxy der Einstellungen)\n"
+        "  --port N                    Port des Proxys, wenn --proxy keinen nennt\n"
+        "                              (Vorgabe: der Port der Einstellungen, sonst 80)\n"
+        "  --manipulationen-behalten   die Spielgültigkeitsmanipulationen der Spieldatei\n"
+        "                              bleiben erhalten\n" +
+        std::string(kEinstellungenHilfe) +
+        "\n"
+        "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt) bleibt\n"
+        "DATEI unverändert, und der Exit-Code ist 1.\n",
+    ergebnisse,
+});
+
+}  // namespace
+
+}  // namespace kw::cli

@@ -1,0 +1,30 @@
+#include "cli/user_settings.h"
+
+#include "model/error.h"
+
+#ifdef KW_HAVE_QTSETTINGS
+#include <QString>
+
+#include "ui/settings_store_qt.h"
+#endif
+
+namespace kw::cli {
+
+std::unique_ptr<SettingsStore> oeffne_einstellungen(const std::optional<std::string>& ini_datei) {
+#ifdef KW_HAVE_QTSETTINGS
+    if (ini_datei) return std::make_unique<ui::QtSettingsStore>(QString::fromStdString(*ini_datei));
+    return std::make_unique<ui::QtSettingsStore>();
+#else
+    (void)ini_datei;
+    throw Fehler("Diese Ausgabe des Programms kann keine Einstellungen lesen.");
+#endif
+}
+
+TEinstellungen lies_einstellungen(const SettingsStore& store) {
+    TEinstellungen e;
+    LiesEinstellungenBeimStart(store, e);
+    LiesHomepageoptionen(store, e);
+    return e;
+}
+
+}  // namespace kw::cli

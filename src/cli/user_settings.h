@@ -1,0 +1,27 @@
+// The user's settings for commands that work as the window does (accounts,
+// page design, generator options): the same store the desktop program uses,
+// or an INI file named with --einstellungen.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "settings/settings.h"
+#include "settings/store.h"
+
+namespace kw::cli {
+
+// Opens the store: the INI file `ini_datei` when given (UTF-8 path), else the
+// user's own. Throws Fehler when this build has no settings store.
+std::unique_ptr<SettingsStore> oeffne_einstellungen(const std::optional<std::string>& ini_datei);
+
+// Every group of the settings, read as the window reads them at start.
+TEinstellungen lies_einstellungen(const SettingsStore& store);
+
+// The option text of --help for commands that read the settings.
+inline constexpr const char* kEinstellungenHilfe =
+    "  --einstellungen INI         Einstellungen aus dieser Datei statt aus denen des "
+    "Benutzers\n";
+
+}  // namespace kw::cli

@@ -1,0 +1,50 @@
+// The internet settings as the update and FTP dialogs edit them, and the FTP
+// account as the synchronisation uses it. The fields live in TEinstellungen
+// under their keys of the settings store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "settings/settings.h"
+
+namespace kw::net {
+
+// What one FTP run needs: the account and folders of the settings, plus
+// certificates to trust besides the system's (a private server; tests).
+struct FTPEinstellungen {
+    std::string FTPServer;
+    int32_t FTPPort = 21;
+    std::string FTPUser;
+    std::string Connection2;   // the FTP password in clear (scrambled only in the store)
+    std::string FTPRemoteDir;  // relative to the server's root; "\" and "/" both accepted
+    std::string BrowseFolder;  // the local homepage folder
+    std::string CAFile;
+};
+
+// The FTP account of the settings.
+FTPEinstellungen FTPKonto(const TEinstellungen& e);
+
+// OK of the update settings dialog: the three fields are taken over, the port
+// by the prefix rule of the file formats (leading blanks, sign and digits;
+// what follows is ignored; no digits count as 0).
+void UpdateSetupUebernehmen(TEinstellungen& e, const std::string& url, const std::string& proxy,
+                            const std::string& port);
+
+// OK of the FTP settings dialog: every field without leading and trailing
+// blanks; the port only when the field holds a whole number, else the old one
+// stays.
+void FTPSetupUebernehmen(TEinstellungen& e, const std::string& server, const std::string& user,
+                         const std::string& passwort, const std::string& port,
+                         const std::string& verzeichnis, const std::string& ordner);
+
+// Whether the FTP settings dialog must be shown before a run: server, user
+// name or password empty.
+bool FTPEinstellungenFehlen(const TEinstellungen& e);
+
+// The integer rule of the file formats: leading blanks, an optional sign,
+// decimal digits ("$" selects hexadecimal); reading stops at the first other
+// character and the value read up to there counts; nothing readable gives 0.
+int32_t praefix_zahl(const std::string& text);
+
+}  // namespace kw::net

@@ -1,0 +1,102 @@
+#include "net/internet_settings.h"
+
+#include "settings/memory_store.h"
+
+#include <gtest/gtest.h>
+
+namespace kw::net {
+namespace {
+
+TEST(PraefixZahl, ValidPrefixCounts) {
+    struct Fall {
+        const char* text;
+        int32_t wert;
+    } faelle[] = {
+        {"80", 80},
+        {"  8080", 8080},
+        {"8080abc", 8080},
+        {"-5x", -5},
+        {"+7", 7},
+        {"", 0},
+        {"abc", 0},
+        {"$1F", 31},
+        {"$zz", 0},
+        {"3.0.18", 3},
+        {"99999999999", 999999999},  // stops before the value leaves 32 bits
+    };
+    for (const auto& f : faelle) EXPECT_EQ(praefix_zahl(f.text), f.wert) << f.text;
+}
+
+TEST(UpdateSetup, TakesFieldsAndPortPrefix) {
+    TEinstellungen e;
+    UpdateSetupUebernehmen(e, "http://example.org/x.blexd", "proxy:3128", "8080a");
+    EXPECT_EQ(e.UpdateURL, "http://example.org/x.blexd");
+    EXPECT_EQ(e.ProxyIP, "proxy:3128");
+    EXPECT_EQ(e.Port, 8080);
+    UpdateSetupUebernehmen(e, "u", "", "x");
+    EXPECT_EQ(e.Port, 0);
+}
+
+TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
+    struct Fall {
+        const char* port;
+        int32_t erwartet;
+    } faelle[] = {{"2121", 2121}, {" 990 ", 990}, {"21a", 4711}, {"", 4711}, {"abc", 4711}};
+    for (const auto& f : faelle) {
+        TEinstellungen e;
+        e.FTPPort = 4711;
+        FTPSetupUebernehmen(e, " ftp.example.org ", " hans ", " pw ", f.port, " \\www\\tipp ",
+                            " /home/hans/hp ");
+        EXPECT_EQ(e.FTPPort, f.erwartet) << f.port;
+        EXPECT_EQ(e.FTPServer, "ftp.example.org");
+        EXPECT_EQ(e.FTPUser, "hans");
+        EXPECT_EQ(e.Connection2, "pw");
+        EXPECT_EQ(e.FTPRemoteDir, "\\www\\tipp");
+        EXPECT_EQ(e.BrowseFolder, "/home/hans/hp");
+    }
+}
+
+TEST(FTPSetup, SettingsDialogFirstWhenServerUserOrPasswordMissing) {
+    TEinstellungen e;
+    e.FTPServer = "s";
+    e.FTPUser = "u";
+    e.Connection2 = "p";
+    EXPECT_FALSE(FTPEinstellungenFehlen(e));
+    for (std::string TEinstellungen::*feld :
+         {&TEinstellungen::FTPServer, &TEinstellungen::FTPUser, &TEinstellungen::Connection2}) {
+        TEinstellungen leer = e;
+        leer.*feld = "";
+        EXPECT_TRUE(FTPEinstellungenFehlen(leer));
+    }
+}
+
+}  // namespace
+}  // namespace kw::net
+
+namespace kw::net {
+namespace {
+
+// What the FTP settings dialog took over reaches the next run through the
+// store, the password scrambled there and in clear in the account.
+TEST(FTPSetup, AccountSurvivesTheStore) {
+    TEinstellungen e;
+    FTPSetupUebernehmen(e, "ftp.example.org", "hans", "Geheim 42", "2121", "www/tipp", "/hp");
+    MemorySettingsStore store;
+    SchreibeInternetoptionen(store, e);
+    SchreibeDateienUndAnsicht(store, e);
+    EXPECT_EQ(store.read("Internet", "Connection2").value_or("Geheim").find("Geheim"),
+              std::string::npos);
+
+    TEinstellungen gelesen;
+    LiesEinstellungenBeimStart(store, gelesen);
+    const FTPEinstellungen k = FTPKonto(gelesen);
+    EXPECT_EQ(k.FTPServer, "ftp.example.org");
+    EXPECT_EQ(k.FTPPort, 2121);
+    EXPECT_EQ(k.FTPUser, "hans");
+    EXPECT_EQ(k.Connection2, "Geheim 42");
+    EXPECT_EQ(k.FTPRemoteDir, "www/tipp");
+    EXPECT_EQ(k.BrowseFolder, "/hp");
+}
+
+}  // namespace
+}  // namespace kw::net
