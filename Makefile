@@ -1,6 +1,9 @@
 # Kugelwerk BL: the two commands of the README, and a few more for developers.
 #   make run [FILE=...]   install what is missing, build, start the program
-#   make test             install what is missing, build, run every test
+#   make test             install what is missing, build, run every test, then
+#                         the core tests again under AddressSanitizer + UBSan
+#   make install          optimised build installed under PREFIX (/usr/local)
+#   make deb              the Debian package (optimised build), kugelwerkbl_*.deb
 #   make bench            benchmarks (optimised build)
 #   make test-asan        core tests under AddressSanitizer + UBSan
 #   make fuzz             libFuzzer targets (clang), FUZZ_SECONDS per target
@@ -10,9 +13,11 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 FILE       ?= data/demo.bltip
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 CMAKE_GEN  := -G Ninja
 
-.PHONY: all deps configure build run test bench test-asan fuzz clean format demo
+.PHONY: all deps configure build run test test-main bench test-asan fuzz clean format demo \
+	release install deb
 
 all: build
 
@@ -34,16 +39,38 @@ run: build
 	  $(BUILD)/src/kugelwerkbl-cli --help; \
 	fi
 
-test: build
+test: test-main test-asan
+
+test-main: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The optimised build that is installed and packaged (no tests).
+release: deps
+	cmake -S . -B build-release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKW_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build build-release -j $(JOBS)
+
+install: release
+	cmake --install build-release --prefix $(PREFIX)
+	-update-mime-database $(PREFIX)/share/mime >/dev/null 2>&1
+	-update-desktop-database $(PREFIX)/share/applications >/dev/null 2>&1
+
+deb: release
+	cd build-release && cpack -G DEB
+	cp build-release/kugelwerkbl_*.deb .
+	@ls kugelwerkbl_*.deb
 
 bench: deps
 	cmake -S . -B build-bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKW_BENCH=ON -DKW_TESTS=OFF -DKW_WITH_UI=ON
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# The sanitizer build is lean: the core, the command-line tool and the core
+# tests only (no window, no integration tests), optimised a little and with
+# line tables only, which keeps both compiling and running quick.
 test-asan: deps
-	cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON -DKW_WITH_UI=OFF
+	cmake -S . -B build-asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=None -DKW_SANITIZE=ON -DKW_WITH_UI=OFF \
+	  "-DCMAKE_CXX_FLAGS=-O1 -g1" "-DCMAKE_C_FLAGS=-O1 -g1"
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L core
@@ -70,4 +97,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) build-bench build-asan build-fuzz
+	rm -rf $(BUILD) build-bench build-asan build-fuzz build-release

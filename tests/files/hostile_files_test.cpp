@@ -65,8 +65,7 @@ class FeindlicheDateien : public ::testing::Test {
         KonfiguriereKompressor(kompressor_);
         dlg_.speichern_pfad = (ordner_ / "offen.bltip").string();
         ASSERT_TRUE(datei_.Speichern().gespeichert);
-        datei_.Titelzusatz = " - " + dlg_.speichern_pfad;
-        runde_->Gespeichert = false;  // edited since: a failed open must not save or forget that
+        offen();
         merke();
     }
     void TearDown() override {
@@ -77,6 +76,12 @@ class FeindlicheDateien : public ::testing::Test {
         EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
     }
 
+    // Back to the round every case starts from: the window's open file, edited
+    // since, so a failed open must neither save nor forget that.
+    void offen() {
+        ASSERT_TRUE(datei_.Oeffnen(dlg_.speichern_pfad));
+        runde_->Gespeichert = false;
+    }
     void merke() {
         text_ = spieltext(*runde_);
         namen_ = {datei_.OeffnenName, datei_.SpeichernName, datei_.Titel()};
@@ -84,9 +89,9 @@ class FeindlicheDateien : public ::testing::Test {
     void unveraendert(const std::string& fall) {
         EXPECT_EQ(spieltext(*runde_), text_) << fall;
         EXPECT_FALSE(runde_->Gespeichert) << fall;
-        EXPECT_EQ((std::vector<std::string>{datei_.OeffnenName, datei_.SpeichernName,
-                                            datei_.Titel()}),
-                  namen_)
+        EXPECT_EQ(
+            (std::vector<std::string>{datei_.OeffnenName, datei_.SpeichernName, datei_.Titel()}),
+            namen_)
             << fall;
     }
 
@@ -121,8 +126,9 @@ void basisrunde(const TTipprunde& r) {
 
 struct Spielfall {
     const char* datei;
-    std::string grund;  // the reason after the damaged-file message; empty: none
+    std::string grund;             // the reason after the damaged-file message; empty: none
     Pruefung geoeffnet = nullptr;  // set: the file opens, and this checks the round
+    bool nur_anfang = false;       // `grund` is how the reason starts (it quotes garbage)
 };
 
 TEST_F(FeindlicheDateien, GameFilesOpenOrTellWhyAndChangeNothing) {
@@ -155,8 +161,7 @@ TEST_F(FeindlicheDateien, GameFilesOpenOrTellWhyAndChangeNothing) {
         {"spiel-teams-ueberlauf.bltip",
          zeile(6, "\"99999999999999999999\" ist keine gültige Zahl")},
         {"spiel-teams-negativ.bltip", zeile(6, "Anzahl -4 liegt nicht zwischen 0 und 150")},
-        {"spiel-teams-mehr-als-da.bltip",
-         zeile(59, "\"TeamNummer=\" erwartet, gefunden \"\"")},
+        {"spiel-teams-mehr-als-da.bltip", zeile(59, "\"TeamNummer=\" erwartet, gefunden \"\"")},
         {"spiel-tipper-riesig.bltip", zeile(61, "Anzahl 1000000 liegt nicht zwischen 0 und 250")},
         {"spiel-tipper-negativ.bltip", zeile(61, "Anzahl -1 liegt nicht zwischen 0 und 250")},
         {"spiel-tippzeilen-riesig.bltip",
@@ -165,16 +170,17 @@ TEST_F(FeindlicheDateien, GameFilesOpenOrTellWhyAndChangeNothing) {
          zeile(64, "Anzahl der Tippzeilen -2 liegt nicht zwischen 0 und 201")},
         {"spiel-spieltag-9999.bltip",
          zeile(66, "Spieltag \"9999\" liegt nicht zwischen 0 und 200")},
-        {"spiel-spieltag-negativ.bltip", zeile(66, "Spieltag \"-1\" liegt nicht zwischen 0 und 200")},
-        {"spiel-zu-viele-tipps.bltip", zeile(65, "mehr als 75 Tipps an einem Spieltag")},
+        {"spiel-spieltag-negativ.bltip",
+         zeile(66, "Spieltag \"-1\" liegt nicht zwischen 0 und 200")},
+        {"spiel-zu-viele-tipps.bltip", zeile(65, "mehr als 127 Tipps an einem Spieltag")},
         {"spiel-joker-300.bltip", zeile(66, "Bytewert 300 liegt nicht zwischen 0 und 255")},
         {"spiel-paarung-300.bltip", zeile(10, "Bytewert 300 liegt nicht zwischen 0 und 255")},
-        {"spiel-dual-9999.bltip", zeile(114, "Dual 9999 liegt nicht zwischen 0 und 200")},
-        {"spiel-zahl-kaputt.bltip", zeile(83, "\"drei\" ist keine gültige Zahl")},
-        {"spiel-gleitzahl-kaputt.bltip", zeile(117, "\"1e999\" ist keine gültige Zahl")},
-        {"spiel-binaer-zeile.bltip", "?"},
-        {"spiel-nach-dem-ende.bltip",
-         zeile(128, "unerwartete Daten nach dem Ende")},
+        {"spiel-dual-9999.bltip", zeile(107, "Dual 9999 liegt nicht zwischen 0 und 200")},
+        {"spiel-zahl-kaputt.bltip", zeile(81, "\"drei\" ist keine gültige Zahl")},
+        {"spiel-gleitzahl-kaputt.bltip", zeile(110, "\"1e999\" ist keine gültige Zahl")},
+        {"spiel-binaer-zeile.bltip",
+         "Die Datei ist beschädigt (Zeile 80: \"[Regeln]\" erwartet, gefunden \"", nullptr, true},
+        {"spiel-nach-dem-ende.bltip", zeile(123, "unerwartete Daten nach dem Ende")},
     };
     std::set<std::string> gesehen;
     for (const Spielfall& f : faelle) {
@@ -186,14 +192,18 @@ TEST_F(FeindlicheDateien, GameFilesOpenOrTellWhyAndChangeNothing) {
             EXPECT_TRUE(geoeffnet);
             EXPECT_TRUE(meldungen.empty()) << meldungen.front();
             if (geoeffnet) f.geoeffnet(*runde_);
-            // Back to the round every other case starts from.
-            ASSERT_TRUE(datei_.Oeffnen(dlg_.speichern_pfad));
-            datei_.Titelzusatz = namen_[2].substr(std::string("Kugelwerk BL").size());
-            runde_->Gespeichert = false;
+            offen();
             continue;
         }
         EXPECT_FALSE(geoeffnet);
-        EXPECT_EQ(meldungen, std::vector<std::string>{beschaedigt(pfad(f.datei), f.grund)});
+        const std::string erwartet = beschaedigt(pfad(f.datei), f.grund);
+        if (f.nur_anfang) {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].substr(0, erwartet.size()), erwartet);
+            EXPECT_EQ(meldungen[0].substr(meldungen[0].size() - 6), "...\").");
+        } else {
+            EXPECT_EQ(meldungen, std::vector<std::string>{erwartet});
+        }
         unveraendert(f.datei);
     }
 
@@ -211,8 +221,9 @@ TEST_F(FeindlicheDateien, GameFilesOpenOrTellWhyAndChangeNothing) {
     for (const auto& e : fs::directory_iterator(kOrdner)) {
         const std::string name = e.path().filename().string();
         if ((name.rfind("spiel-", 0) == 0) && e.path().extension() != ".txt" &&
-            name.rfind("spiel-gekuerzt-", 0) != 0)
+            name.rfind("spiel-gekuerzt-", 0) != 0) {
             EXPECT_TRUE(gesehen.count(name)) << name << " has no expectation";
+        }
     }
 }
 
@@ -239,9 +250,7 @@ TEST_F(FeindlicheDateien, GameFileCutAfterEveryLine) {
             EXPECT_TRUE(meldungen.empty());
             EXPECT_EQ(runde_->anzahl_tipper(), 2);
             EXPECT_EQ(runde_->tipper(0).Email, "");  // the addresses come after the end
-            ASSERT_TRUE(datei_.Oeffnen(dlg_.speichern_pfad));
-            datei_.Titelzusatz = namen_[2].substr(std::string("Kugelwerk BL").size());
-            runde_->Gespeichert = false;
+            offen();
             continue;
         }
         EXPECT_FALSE(geoeffnet);
@@ -265,8 +274,7 @@ class FeindlicheAustauschdateien : public FeindlicheDateien {
     // Imports a hostile exchange file; the messages it gave.
     std::vector<std::string> importiere(const std::string& name, bool& importiert) {
         dlg_.meldungen.clear();
-        importiert =
-            ImportiereAustauschdatei(*runde_, kompressor_, datei_, pfad(name), true, dlg_);
+        importiert = ImportiereAustauschdatei(*runde_, kompressor_, datei_, pfad(name), true, dlg_);
         return dlg_.meldungen;
     }
     void unveraendert(const std::string& fall) {
@@ -311,15 +319,16 @@ TEST_F(FeindlicheAustauschdateien, OpenOrTellWhyAndChangeNothing) {
         {"austausch-binaer.blexd", {beschaedigt_kurz}},
         {"austausch-zweimal-verschluesselt.blexd", {"Keine Kugelwerk BL-Datei!"}},
         {"austausch-rauschen-verschluesselt.blexd", {"Keine Kugelwerk BL-Datei!"}},
-        {"austausch-kopf-spiel.blexd", {"?"}},
+        {"austausch-kopf-spiel.blexd",
+         {zeile(4, "Leerzeile erwartet, gefunden \"Rundenname=Stammtisch Süd\"")}},
         {"austausch-teams-riesig.blexd",
          {zeile(7, "Anzahl 2147483647 liegt nicht zwischen 0 und 150")}},
         {"austausch-teams-negativ.blexd", {zeile(7, "Anzahl -2 liegt nicht zwischen 0 und 150")}},
         {"austausch-tippzeilen-riesig.blexd",
-         {zeile(12, "Anzahl der Tippzeilen 99999 liegt nicht zwischen 0 und 201")}},
+         {zeile(11, "Anzahl der Tippzeilen 99999 liegt nicht zwischen 0 und 201")}},
         {"austausch-spieltag-9999.blexd",
-         {zeile(14, "Spieltag \"9999\" liegt nicht zwischen 0 und 200")}},
-        {"austausch-tipper-ohne-namen.blexd", {zeile(11, "der Tipper hat keinen Namen")}},
+         {zeile(13, "Spieltag \"9999\" liegt nicht zwischen 0 und 200")}},
+        {"austausch-tipper-ohne-namen.blexd", {zeile(10, "der Tipper hat keinen Namen")}},
     };
     std::set<std::string> gesehen;
     for (const Austauschfall& f : faelle) {
@@ -339,8 +348,9 @@ TEST_F(FeindlicheAustauschdateien, OpenOrTellWhyAndChangeNothing) {
     for (const auto& e : fs::directory_iterator(kOrdner)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("austausch-", 0) == 0 && e.path().extension() != ".txt" &&
-            name.find("-gekuerzt-") == std::string::npos)
+            name.find("-gekuerzt-") == std::string::npos) {
             EXPECT_TRUE(gesehen.count(name)) << name << " has no expectation";
+        }
     }
 }
 
