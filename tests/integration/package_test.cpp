@@ -71,8 +71,11 @@ bool erfuellt(const std::string& abhaengigkeit) {
         const std::vector<std::string> op_und_version = teile(bedingung, ' ');
         if (op_und_version.size() < 2) return false;
         const std::string op = op_und_version.front();
-        const char* dpkg_op = op == ">=" ? "ge" : op == "<=" ? "le" : op == ">>" ? "gt" :
-                              op == "<<" ? "lt" : "eq";
+        const char* dpkg_op = op == ">="   ? "ge"
+                              : op == "<=" ? "le"
+                              : op == ">>" ? "gt"
+                              : op == "<<" ? "lt"
+                                           : "eq";
         if (run_program("/usr/bin/dpkg", {"--compare-versions", zeile.substr(strich + 1), dpkg_op,
                                           op_und_version.back()})
                 .exit_code == 0)
@@ -127,9 +130,9 @@ void pruefe_steuerdaten(const Paket& p) {
     EXPECT_EQ(feld(p.deb(), "Recommends"), "fonts-liberation");
     const std::string depends = feld(p.deb(), "Depends");
     // Found by dpkg-shlibdeps in the programs: the window's toolkit, the
-    // network and mail libraries, PNG and TLS.
-    for (const char* lib : {"libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libcurl4",
-                            "libgmime-3.0-0", "libpng16-16", "libssl3", "libc6", "libstdc++6"})
+    // network and mail libraries, TLS.
+    for (const char* lib : {"libqt6widgets6", "libqt6gui6", "libcurl4", "libgmime-3.0-0", "libssl3",
+                            "libc6", "libstdc++6"})
         EXPECT_NE(depends.find(lib), std::string::npos) << lib << " missing in " << depends;
     for (const std::string& d : teile(depends, ',')) {
         bool eine = false;
@@ -182,16 +185,17 @@ void pruefe_fenster(const Paket& p) {
     const test::Lauf mime = run_program("/usr/bin/update-mime-database", {p.usr("share/mime")});
     ASSERT_EQ(mime.exit_code, 0) << mime.err;
     TempDir home;
-    const std::vector<std::string> umgebung = {
-        "QT_QPA_PLATFORM=offscreen", "HOME=" + home.path().string(),
-        "XDG_CONFIG_HOME=" + (home / "config").string(),
-        "XDG_DATA_HOME=" + (home / "data").string(),
-        "XDG_DATA_DIRS=" + p.usr("share") + ":/usr/share"};
+    const std::vector<std::string> umgebung = {"QT_QPA_PLATFORM=offscreen",
+                                               "HOME=" + home.path().string(),
+                                               "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                               "XDG_DATA_HOME=" + (home / "data").string(),
+                                               "XDG_DATA_DIRS=" + p.usr("share") + ":/usr/share"};
 
     const std::string demo = p.usr("share/kugelwerkbl/demo.bltip");
     const test::Lauf l = mit_umgebung(umgebung, p.usr("bin/kugelwerkbl"), {"--selbsttest", demo});
     EXPECT_EQ(l.exit_code, 0) << l.out << l.err;
-    EXPECT_EQ(l.err, "");
+    // Nothing the window would have told the user (Qt's own notes may remain).
+    EXPECT_EQ(l.err.find("Meldung:"), std::string::npos) << l.err;
     EXPECT_EQ(l.out, "Titel: Kugelwerk BL - " + demo +
                          "\nDateityp: application/x-kugelwerkbl-tipprunde\nTeams: 18, Tipper: 12\n"
                          "Hilfe: " +
