@@ -30,17 +30,8 @@ using test::write_file;
 // that every file the commands leave behind can be seen.
 class Workflow : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const char* alt = std::getenv("TMPDIR");
-        if (alt) alter_tmp_ = alt;
-        setenv("TMPDIR", tmp_.path().c_str(), 1);
-        KonfiguriereKompressor(kompressor_);
-    }
+    void SetUp() override { KonfiguriereKompressor(kompressor_); }
     void TearDown() override {
-        if (alter_tmp_.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", alter_tmp_.c_str(), 1);
         EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
         for (const auto& e : fs::directory_iterator(dir_.path()))
             EXPECT_EQ(e.path().filename().string().find("~"), std::string::npos)
@@ -58,8 +49,8 @@ class Workflow : public ::testing::Test {
         return t;
     }
 
-    TempDir tmp_, dir_;
-    std::string alter_tmp_;
+    TempDir dir_;  // made before TMPDIR moves, so it lies outside
+    test::EigenesTmpdir tmp_;
     TKgwkCryptLib kompressor_;
     TEinstellungen einstellungen_;
     AufzeichnendeDialoge dlg_;
@@ -389,7 +380,10 @@ TEST_F(Workflow, StartFileOpensGameFilesAndMergesExchangeFilesIntoTheLastRound) 
         {"neu.blexd", "", false, 0, {ohne_runde}},
         {"neu.blexd", "fehlt.bltip", false, 0, {"Datei nicht gefunden!", ohne_runde}},
         {"fehlt.blexd", "saison.bltip", false, 0, {"Datei nicht gefunden!"}},
-        {"kaputt.kexd", "saison.bltip", true, 3,
+        {"kaputt.kexd",
+         "saison.bltip",
+         true,
+         3,
          {"Datei beschädigt! Senden Sie die Datei für eine mögliche Reparatur an "
           "reparatur@kugelwerk.example"}},
     };

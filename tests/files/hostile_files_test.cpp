@@ -60,8 +60,6 @@ std::vector<std::string> zeilen(const std::string& basis) {
 class FeindlicheDateien : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (const char* alt = std::getenv("TMPDIR")) alter_tmp_ = alt;
-        setenv("TMPDIR", tmp_.path().c_str(), 1);
         KonfiguriereKompressor(kompressor_);
         dlg_.speichern_pfad = (ordner_ / "offen.bltip").string();
         ASSERT_TRUE(datei_.Speichern().gespeichert);
@@ -69,10 +67,6 @@ class FeindlicheDateien : public ::testing::Test {
         merke();
     }
     void TearDown() override {
-        if (alter_tmp_.empty())
-            unsetenv("TMPDIR");
-        else
-            setenv("TMPDIR", alter_tmp_.c_str(), 1);
         EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
     }
 
@@ -102,8 +96,8 @@ class FeindlicheDateien : public ::testing::Test {
         return dlg_.meldungen;
     }
 
-    TempDir tmp_, ordner_;
-    std::string alter_tmp_;
+    TempDir ordner_;  // made before TMPDIR moves, so it lies outside
+    test::EigenesTmpdir tmp_;
     TKgwkCryptLib kompressor_;
     TEinstellungen einstellungen_;
     AufzeichnendeDialoge dlg_;

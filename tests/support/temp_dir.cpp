@@ -23,6 +23,21 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+EigenesTmpdir::EigenesTmpdir() {
+    if (const char* alt = std::getenv("TMPDIR")) {
+        alt_ = alt;
+        hatte_alt_ = true;
+    }
+    setenv("TMPDIR", dir_.path().c_str(), 1);
+}
+
+EigenesTmpdir::~EigenesTmpdir() {
+    if (hatte_alt_)
+        setenv("TMPDIR", alt_.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+}
+
 std::string read_file(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + p.string());

@@ -20,6 +20,24 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// Points TMPDIR at a fresh folder of its own while it lives (and back
+// afterwards), so that any temporary file a command leaves behind shows.
+class EigenesTmpdir {
+  public:
+    EigenesTmpdir();
+    ~EigenesTmpdir();
+    EigenesTmpdir(const EigenesTmpdir&) = delete;
+    EigenesTmpdir& operator=(const EigenesTmpdir&) = delete;
+
+    const std::filesystem::path& path() const { return dir_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return dir_ / name; }
+
+  private:
+    TempDir dir_;
+    std::string alt_;
+    bool hatte_alt_ = false;
+};
+
 std::string read_file(const std::filesystem::path& p);
 void write_file(const std::filesystem::path& p, const std::string& bytes);
 
