@@ -63,18 +63,23 @@ SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
             KopiereSicher(ziel, ziel + ".bak");
     }
 
-    const TempFile text(temp_folder(), "~tipper", false);
-    SchreibeDatei(text.path(), [&](std::ostream& out) {
-        SchreibeSpieltext(out, runde_, LayoutZumSchreiben(ziel));
-    });
-    ergebnis.textgroesse = Dateigroesse(text.path());
+    std::optional<TempFile> text, neu;
+    try {
+        text.emplace(temp_folder(), "~tipper", false);
+        SchreibeDatei(text->path(), [&](std::ostream& out) {
+            SchreibeSpieltext(out, runde_, LayoutZumSchreiben(ziel));
+        });
+        ergebnis.textgroesse = Dateigroesse(text->path());
 
-    // Enciphered straight into a file beside the target, which takes the
-    // target's name only when it is complete and on the disk.
-    std::optional<TempFile> neu;
-    LegeNebenZielAn(neu, ziel, "~2tipper");
-    kompressor_.SetPassword(kProgrammPasswort);
-    Verschluessele(kompressor_, text.path(), neu->path());
+        // Enciphered straight into a file beside the target, which takes the
+        // target's name only when it is complete and on the disk.
+        LegeNebenZielAn(neu, ziel, "~2tipper");
+        kompressor_.SetPassword(kProgrammPasswort);
+        Verschluessele(kompressor_, text->path(), neu->path());
+    } catch (const Fehler& f) {
+        // The temporary files are the program's business; the user chose `ziel`.
+        throw Fehler(meldung_kann_nicht_schreiben(ziel, f));
+    }
     if (Dateigroesse(neu->path()) < kMindestgroesse) {
         dialoge_.meldung(meldung_moeglicher_speicherfehler());
         SpeichernName.clear();

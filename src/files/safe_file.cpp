@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -32,11 +33,20 @@ void LegeNebenZielAn(std::optional<TempFile>& datei, const std::string& ziel,
     }
 }
 
+std::string meldung_kann_nicht_schreiben(const std::string& pfad, const Fehler& grund) {
+    const std::string_view innen = grund.what();
+    const auto zeile = innen.find('\r');
+    std::string text = meldung_kann_nicht_schreiben(pfad);
+    if (zeile != std::string_view::npos) text += innen.substr(zeile);
+    return text;
+}
+
 void Ersetze(TempFile& neu, const std::string& ziel) {
     const int fd = ::open(neu.path().c_str(), O_RDONLY | O_CLOEXEC);
     const bool gesichert = fd >= 0 && ::fsync(fd) == 0;
+    const int err = gesichert ? 0 : errno;
     if (fd >= 0) ::close(fd);
-    if (!gesichert) throw Fehler(meldung_kann_nicht_schreiben(ziel));
+    if (!gesichert) throw_file_error(ziel, "schreiben", err);
     neu.replace(ziel, false);
 }
 
@@ -45,12 +55,16 @@ void SchreibeDatei(const std::string& pfad, const std::function<void(std::ostrea
     std::vector<char> puffer(1 << 16);
     out.rdbuf()->pubsetbuf(puffer.data(), static_cast<std::streamsize>(puffer.size()));
     out.open(pfad, std::ios::binary | std::ios::trunc);
-    if (!out) throw Fehler(meldung_kann_nicht_schreiben(pfad));
+    if (!out) throw_file_error(pfad, "schreiben", errno);
+    // The stream keeps no reason; the system call that failed left it in errno.
+    errno = 0;
     schreibe(out);
     out.flush();
     const bool gut = static_cast<bool>(out);
+    int err = gut ? 0 : errno;
     out.close();
-    if (!gut || out.fail()) throw Fehler(meldung_kann_nicht_schreiben(pfad));
+    if (gut && out.fail()) err = errno;
+    if (!gut || out.fail()) throw_file_error(pfad, "schreiben", err);
 }
 
 void SchreibeDatei(const std::string& pfad, std::string_view inhalt) {
@@ -81,7 +95,8 @@ void KopiereDatei(const std::string& quelle, const std::string& ziel) {
     InputFile ein(quelle);  // names the reason: a folder, no permission, ...
     OutputFile aus(ziel);
     std::vector<uint8_t> puffer(1 << 16);
-    while (const std::size_t n = ein.read(puffer.data(), puffer.size())) aus.write(puffer.data(), n);
+    while (const std::size_t n = ein.read(puffer.data(), puffer.size()))
+        aus.write(puffer.data(), n);
     aus.finish();
 }
 
@@ -90,11 +105,16 @@ void KopiereSicher(const std::string& quelle, const std::string& ziel) {
     LegeNebenZielAn(neu, ziel, "~kopie");
     std::ifstream in(quelle, std::ios::binary);
     if (!in) throw Fehler(meldung_kann_nicht_lesen(quelle));
-    SchreibeDatei(neu->path(), [&](std::ostream& out) {
-        char puffer[1 << 16];
-        while (in.read(puffer, sizeof puffer) || in.gcount() > 0) out.write(puffer, in.gcount());
-        if (in.bad()) throw Fehler(meldung_kann_nicht_lesen(quelle));
-    });
+    try {
+        SchreibeDatei(neu->path(), [&](std::ostream& out) {
+            char puffer[1 << 16];
+            while (in.read(puffer, sizeof puffer) || in.gcount() > 0)
+                out.write(puffer, in.gcount());
+        });
+    } catch (const Fehler& f) {
+        throw Fehler(meldung_kann_nicht_schreiben(ziel, f));  // the user knows no temporary name
+    }
+    if (in.bad()) throw Fehler(meldung_kann_nicht_lesen(quelle));
     Ersetze(*neu, ziel);
 }
 

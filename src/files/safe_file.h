@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "files/temp_file.h"
+#include "model/error.h"
 
 namespace kw {
 
@@ -18,6 +19,10 @@ namespace kw {
 // core's text.
 std::string meldung_kann_nicht_schreiben(const std::string& pfad);
 std::string meldung_kann_nicht_lesen(const std::string& pfad);
+// The same for `pfad` when writing a temporary file on its way failed: the
+// user knows only `pfad`; the reason `grund` gave (its lines after the first)
+// is kept.
+std::string meldung_kann_nicht_schreiben(const std::string& pfad, const Fehler& grund);
 
 // Creates `datei` as a new file beside `ziel` (same folder, so that it can
 // replace `ziel` by renaming); "Kann Datei <ziel> nicht schreiben!" when that

@@ -181,7 +181,11 @@ TEST_F(AbgebrochenesSpeichern, FullDiskAtEveryWriteTellsAndKeepsTheOldFile) {
             speichern({"-o", "/dev/null", "-e", "trace=" + a.name, "-e",
                        "inject=" + a.name + ":error=ENOSPC:when=" + std::to_string(a.nummer)});
         EXPECT_EQ(l.exit_code, 1) << l.out << l.err;
-        EXPECT_NE(l.err.find("nicht schreiben!"), std::string::npos) << l.err;
+        // Named as the user knows it (not by a temporary name), with the reason.
+        const std::string grund = " nicht schreiben!\nDer Datenträger ist voll.\n";
+        EXPECT_TRUE(l.err == "Kann Datei " + ziel().string() + grund ||
+                    l.err == "Kann Datei " + bak().string() + grund)
+            << l.err;
         EXPECT_EQ(l.out, "");  // the tool names the file only once it is saved
         EXPECT_EQ(read_file(ziel()), alt_);
         const std::string kopie = inhalt(bak());
