@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto a = write_all(first).sections;
     auto b = write_all(second).sections;
     for (auto* s : {&a, &b})
-        for (const char* key : {"Connection", "Connection2"})
+        for (const char* key : {"Connection", "Connection2", "Connection3"})
             (*s)["Internet"][key] = kw::EntschleiereKennwort((*s)["Internet"][key]);
     if (a != b) std::abort();
     return 0;

@@ -9,8 +9,9 @@ constexpr uint16_t kStart = 0x6A1F;
 constexpr uint16_t kMult = 0x9E37;
 constexpr uint16_t kAdd = 0x3C6B;
 
+// 16-bit arithmetic that wraps: computed unsigned, as int it would overflow.
 uint16_t next_key(uint16_t key, uint8_t scrambled) {
-    return static_cast<uint16_t>((scrambled + key) * kMult + kAdd);
+    return static_cast<uint16_t>((uint32_t{scrambled} + key) * kMult + kAdd);
 }
 
 }  // namespace
