@@ -1,3 +1,8 @@
+// The command remembers league and season in the settings file, so it runs
+// only in a build whose command-line tool reads settings (with Qt); the
+// sanitizer build of the core has none.
+#ifdef KW_CLI_READS_SETTINGS
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -165,3 +170,5 @@ TEST_F(OpenLigaDBCli, TeamsOfTheRoundAreMappedByHand) {
 
 }  // namespace
 }  // namespace kw
+
+#endif
