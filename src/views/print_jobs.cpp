@@ -1,0 +1,126 @@
+#include "views/print_jobs.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "evaluation/refresh.h"
+#include "model/navigation.h"
+#include "model/numbers.h"
+#include "model/text.h"
+#include "views/league_table_view.h"
+#include "views/matchday_overview.h"
+#include "views/results_grid.h"
+#include "views/season_overview.h"
+#include "views/tipper_table_view.h"
+
+namespace kw {
+
+namespace {
+
+std::string spieltag_titel(const char* was, int d) {
+    return W(was) + std::to_string(d) + ". Spieltag";
+}
+
+// In print mode the match headers stand on one line, so the header row needs
+// only the height of its tallest text instead of the screen's three lines.
+void kopfhoehe_fuer_druck(Grid& g) {
+    if (g.rows.empty()) return;
+    int zeilen = 1;
+    for (const Cell& c : g.rows.front())
+        zeilen =
+            std::max(zeilen, 1 + static_cast<int>(std::count(c.text.begin(), c.text.end(), '\n')));
+    if (g.row_heights.empty()) g.row_heights.assign(static_cast<std::size_t>(g.row_count()), 20);
+    g.row_heights.front() = std::max(21, zeilen * 14 + 7);
+}
+
+}  // namespace
+
+Druckauswahl DruckauswahlStart(const TTipprunde& r) {
+    Druckauswahl a;
+    a.UebersichtVon = a.UebersichtBis = a.ZettelVon = a.ZettelBis = r.AktuellerSpieltag;
+    return a;
+}
+
+std::vector<int> DruckSpieltage(const TTipprunde& r) {
+    std::vector<int> tage;
+    for (int d = std::max(1, r.TipperVon); d <= std::min(r.TipperBis, kMaxSpieltage); ++d)
+        tage.push_back(d);
+    return tage;
+}
+
+int DruckSpieltagEingabe(const TTipprunde& r, const std::string& text, int auswahl) {
+    const auto d = parse_int(text);
+    if (!d) return auswahl;
+    const auto tage = DruckSpieltage(r);
+    return std::find(tage.begin(), tage.end(), *d) != tage.end() ? *d : auswahl;
+}
+
+std::string Druckdatum(int tag, int monat, int jahr) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", tag, monat, jahr);
+    return text;
+}
+
+std::vector<Druckauftrag> Druckauftraege(TTipprunde& r, const Druckauswahl& a,
+                                         const Ansichtsoptionen& optionen,
+                                         const std::string& heute) {
+    const int aktuell = r.AktuellerSpieltag;
+    std::vector<Druckauftrag> auftraege;
+    Auswerten(r);
+
+    if (a.Tippzettel) {
+        for (int d = a.ZettelVon; d <= a.ZettelBis; ++d) {
+            r.AktuellerSpieltag = d;
+            auftraege.push_back({ErgebnisUndTippGrid(r, d, -1, optionen.farben),
+                                 spieltag_titel("Tippzettel: ", d),
+                                 Titelposition::ObenLinks,
+                                 Ausrichtung::Hochformat,
+                                 Einpassung::Verkleinern,
+                                 false,
+                                 {}});
+        }
+        r.AktuellerSpieltag = aktuell;
+    }
+    if (a.Ligatabelle)
+        auftraege.push_back({LigaTabelleGrid(r, optionen.farben),
+                             spieltag_titel("Ligatabelle: ", aktuell),
+                             Titelposition::ObenLinks,
+                             Ausrichtung::Hochformat,
+                             Einpassung::Vergroessern,
+                             false,
+                             {}});
+    if (a.Tippertabelle)
+        auftraege.push_back({TipperTabelleGrid(r, optionen.farben),
+                             spieltag_titel("Tippertabelle: ", aktuell),
+                             Titelposition::ObenLinks,
+                             Ausrichtung::Hochformat,
+                             Einpassung::Vergroessern,
+                             false,
+                             {}});
+    if (a.Spieltaguebersicht) {
+        Ansichtsoptionen druck = optionen;
+        druck.Druckmodus = true;
+        for (int d = a.UebersichtVon; d <= a.UebersichtBis; ++d) {
+            r.AktuellerSpieltag = d;
+            if (TipperbereichErweitern(r)) Auswerten(r);
+            Grid g = UebersichtGrid(r, d, druck);
+            kopfhoehe_fuer_druck(g);
+            auftraege.push_back({std::move(g),
+                                 spieltag_titel("Spieltagübersicht: ", d),
+                                 Titelposition::ObenMitte,
+                                 Ausrichtung::Querformat,
+                                 Einpassung::Vergroessern,
+                                 true,
+                                 {}});
+        }
+        r.AktuellerSpieltag = aktuell;
+    }
+    if (a.Saisonuebersicht)
+        auftraege.push_back({SaisonGrid(r, optionen), W("Saisonübersicht"),
+                             Titelposition::ObenMitte, Ausrichtung::Hochformat,
+                             Einpassung::Verkleinern, true, heute});
+    r.AktuellerSpieltag = aktuell;
+    return auftraege;
+}
+
+}  // namespace kw
