@@ -1,57 +1,73 @@
-// The main window's full redraw (AktualisiereAlleAnsichten) on the offscreen
-// platform, for a typical season and for the largest round the model allows.
+// The main window's full refresh (AktualisiereAlleAnsichten: the evaluation
+// and every page filled from it) on the offscreen platform, for the typical
+// season and the largest round of the evaluation benchmark; the evaluation
+// alone on the same round is the reference.
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
-#include <string>
 
+#include "bench_rounds.h"
 #include "bench_util.h"
-#include "model/round.h"
-#include "model/schedule.h"
+#include "evaluation/refresh.h"
 #include "settings/memory_store.h"
 #include "ui/main_window.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
-// n teams playing every matchday 1..tage in rotating pairs, `tipper` tippers
-// with a tip for every match.
-void fuelle(kw::TTipprunde& r, int teams, int tage, int tipper) {
-    for (int i = 0; i < teams; ++i)
-        kw::AddTeam(r, "Team " + std::to_string(i), "T" + std::to_string(i));
-    for (int d = 1; d <= tage; ++d) {
-        for (int i = 0; i < teams; ++i) {
-            const int m = i / 2 + 1;
-            const int t = (i + d) % teams;
-            r.team(t).Spielpaarung[d] = static_cast<uint8_t>(
-                kw::pairing_byte(m, i % 2 ? kw::Seite::Gast : kw::Seite::Heim));
-            r.team(t).SpielDatum[d] = "01.01.24";
-            r.team(t).SpielUhrzeit[d] = "15:30";
-        }
+// No message box may stop a benchmark: every text is counted instead.
+class Stumm : public kw::ui::Meldungen {
+  public:
+    int anzahl = 0;
+    void information(const QString&) override { ++anzahl; }
+    void warnung(const QString&) override { ++anzahl; }
+    void fehler(const QString&) override { ++anzahl; }
+    bool frage(const QString&) override {
+        ++anzahl;
+        return false;
     }
-    for (int p = 0; p < tipper; ++p) {
-        kw::AddTipper(r, "Tipper " + std::to_string(p), "", "");
-        for (int d = 1; d <= tage; ++d)
-            for (int m = 1; m <= teams / 2; ++m) {
-                kw::TTipp t;
-                t.Spiel = m;
-                t.Heim = (p + m) % 4;
-                t.Gast = (p + d) % 3;
-                r.tipper(p).Tipps[d].push_back(t);
-            }
-    }
-    kw::BaueAllePaarungen(r);
-    r.TipperVon = r.LigaVon = 1;
-    r.TipperBis = r.LigaBis = tage;
+    QString dateiOeffnen(const QString&, const QString&) override { return {}; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+struct Messung {
+    double fenster_ms;
+    double auswertung_ms;
+    int meldungen;
+};
+
+Messung messen(int teams, int tage, int tipper, int laeufe) {
+    kw::ui::MainWindow w(std::make_unique<kw::MemorySettingsStore>());
+    auto stumm = std::make_unique<Stumm>();
+    Stumm* s = stumm.get();
+    w.setMeldungen(std::move(stumm));
+    kw::bench::baue_runde(w.runde(), teams, tage, tipper, 3);
+    kw::bench::setze_regeln(w.runde().Regeln);
+    w.show();
+    QApplication::processEvents();
+    Messung m;
+    m.fenster_ms = kw::bench::median_seconds(laeufe,
+                                             [&] {
+                                                 w.AktualisiereAlleAnsichten();
+                                                 QApplication::processEvents();
+                                             }) *
+                   1e3;
+    m.auswertung_ms =
+        kw::bench::median_seconds(laeufe, [&] { kw::bench::keep(kw::Auswerten(w.runde())); }) * 1e3;
+    m.meldungen = s->anzahl;
+    return m;
 }
 
-double messen(int teams, int tage, int tipper, int laeufe) {
-    kw::ui::MainWindow w(std::make_unique<kw::MemorySettingsStore>());
-    fuelle(w.runde(), teams, tage, tipper);
-    w.show();
-    return kw::bench::median_seconds(laeufe, [&] {
-        w.AktualisiereAlleAnsichten();
-        QApplication::processEvents();
-    });
+bool melden(const char* name, const Messung& m) {
+    kw::bench::report(std::string("ui_refresh_") + name, m.fenster_ms, "ms");
+    kw::bench::report(std::string("ui_refresh_") + name + "_to_evaluation",
+                      m.fenster_ms / m.auswertung_ms, "x");
+    if (m.meldungen != 0) {
+        std::fprintf(stderr, "%s: %d unexpected messages during the refresh\n", name, m.meldungen);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -61,7 +77,8 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    kw::bench::report("ui_refresh_typical_season", messen(18, 34, 30, 21) * 1000, "ms");
-    kw::bench::report("ui_refresh_largest_round", messen(150, 200, 250, 5) * 1000, "ms");
-    return 0;
+    bool gut = melden("typical_season", messen(18, 34, 30, 41));
+    gut =
+        melden("largest_round", messen(kw::kMaxTeams, kw::kMaxSpieltage, kw::kMaxTipper, 5)) && gut;
+    return gut ? 0 : 1;
 }

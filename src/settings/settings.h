@@ -152,7 +152,7 @@ struct TEinstellungen {
     bool ImportManipulationen = true;
     // Draws the letters around the scrambled passwords. Seeded from the clock
     // once, so two writes in the same millisecond still differ.
-    Zufallsgenerator Zufall = Zufallsgenerator::aus_uhrzeit();
+    Zufallsgenerator Zufall{clock_seed_now()};
 
     // Puts `pfad` at the top of LastFiles: an entry already in the list moves
     // up, the others keep their order; a new one pushes the oldest out.

@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "evaluation/refresh.h"
+#include "files/file_messages.h"
 #include "model/error.h"
 #include "model/navigation.h"
 #include "model/schedule.h"
@@ -34,6 +36,7 @@
 #include "ui/page_frame.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/responsive_wait.h"
 #include "ui/rules_page.h"
 #include "ui/settings_store_qt.h"
 #include "ui/special_rules_dialog.h"
@@ -81,6 +84,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true);
     Programmstart(*runde_);
+    // 793 x 600 inside the frame: the pages get the room below the menu bar
+    // that they need with Qt's slightly larger controls.
     resize(793, 600);
 
     einstellungen_.ProgrammOrdner = cp(QCoreApplication::applicationDirPath());
@@ -89,6 +94,9 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     farben_.TableRasterColor = einstellungen_.TableRasterColor;
     farben_.TableFontColor = einstellungen_.TableFontColor;
     farben_.UseRasterColor = einstellungen_.UseRasterColor;
+    KonfiguriereKompressor(Kompressor);
+    dialoge_ = std::make_unique<FensterDialoge>([this]() -> Meldungen& { return meldungen(); });
+    spieldatei_ = std::make_unique<Spieldatei>(*runde_, Kompressor, einstellungen_, *dialoge_);
 
     baue_seiten();
     baue_menue();
@@ -144,10 +152,13 @@ void MainWindow::baue_seiten() {
         inhalte[i] = r.inhalt;
     }
     for (int i = 0; i < 10; ++i) kompakt(seiten_->widget(i));
-    // Slim group frames that read well on the dark pages.
+    // Slim group frames and white captions that read well on the dark pages
+    // (under a style sheet the pages' palettes do not reach their children).
     seiten_->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px;"
-        " margin-top: 7px; padding-top: 5px; }"
+        " margin-top: 7px; padding-top: 5px; color: white; }"
+        "QLabel { color: white; }"
+        "QLabel:disabled { color: #b8b8b8; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 0px; padding: 0 2px; }"
         "QLineEdit { padding: 0px 1px; }"
         "QPushButton { padding: 2px 6px; }"));
@@ -177,11 +188,13 @@ void MainWindow::baue_menue() {
     datei_ = mb->addMenu(QStringLiteral("&Datei"));
     befehl(datei_, QStringLiteral("&Neu"), "Neu1", [this] { DatenLoeschen(); });
     datei_->addSeparator();
-    befehl(datei_, QStringLiteral("&Öffnen"), "Oeffnen1", {});
-    befehl(datei_, QStringLiteral("&Speichern"), "Speichern1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_S));
-    befehl(datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1", {},
-           QKeySequence(Qt::Key_F12));
+    befehl(datei_, QStringLiteral("&Öffnen"), "Oeffnen1", [this] { Oeffnen(); });
+    befehl(
+        datei_, QStringLiteral("&Speichern"), "Speichern1", [this] { Speichern(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    befehl(
+        datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1",
+        [this] { SpeichernUnter(); }, QKeySequence(Qt::Key_F12));
     datei_->addSeparator();
     befehl(datei_, QStringLiteral("&Importieren"), "Importieren1", {},
            QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -322,6 +335,9 @@ void MainWindow::baue_werkzeugleiste() {
         if (QAction* m = k.menue ? aktion(QString::fromLatin1(k.menue)) : nullptr) {
             a->setEnabled(m->isEnabled());
             connect(a, &QAction::triggered, m, &QAction::trigger);
+        } else if (a->objectName() == QStringLiteral("SpeichernButton")) {
+            speichern_knopf_ = a;
+            connect(a, &QAction::triggered, this, [this] { SpeichernAllesUebernehmen(); });
         } else {
             a->setEnabled(false);
         }
@@ -334,13 +350,13 @@ void MainWindow::baue_werkzeugleiste() {
     }
     ControlLabel = new QLabel(leiste);
     ControlLabel->setObjectName(QStringLiteral("ControlLabel"));
-    leiste->addWidget(ControlLabel);
-    ControlLabel->setVisible(false);
+    // A widget in a tool bar is shown and hidden through its action.
+    control_aktion_ = leiste->addWidget(ControlLabel);
+    control_aktion_->setVisible(false);
 }
 
 void MainWindow::titel_setzen() {
-    setWindowTitle(datei_name_.isEmpty() ? QStringLiteral("Kugelwerk BL")
-                                         : QStringLiteral("Kugelwerk BL - ") + datei_name_);
+    setWindowTitle(qs(spieldatei_->Titel()));
 }
 
 void MainWindow::starten(const QStringList& argumente) {
@@ -367,12 +383,12 @@ void MainWindow::LetzteDateienMenue() {
         if (!d.empty()) dateien << qs(d);
     if (!dateien.isEmpty()) datei_->addSeparator();
     for (const QString& d : dateien) {
-        auto* a = datei_->addAction(d);
-        connect(a, &QAction::triggered, this, [this, a] {
+        // The caption shows the full path, an "&" in it doubled so that it is
+        // no accelerator; the item opens the path itself, "&" and all.
+        auto* a = datei_->addAction(QString(d).replace(QChar('&'), QStringLiteral("&&")));
+        connect(a, &QAction::triggered, this, [this, d] {
             fokusSenke();
-            QString name = a->text();
-            name.remove(QChar('&'));
-            DateiOeffnen(name);
+            DateiOeffnen(d);
             AktualisiereAlleAnsichten();
         });
     }
@@ -387,11 +403,59 @@ void MainWindow::einstellungen_schreiben() {
     }
 }
 
-void MainWindow::DateiOeffnen(const QString& pfad) {
-    if (!QFileInfo::exists(pfad)) {
-        meldungen().information(QStringLiteral("Datei nicht gefunden!"));
-        return;
+void MainWindow::DateiOeffnen(const QString& name) {
+    if (spieldatei_->OeffnenFallsVorhanden(pfad(name))) AktuellerTipper = -1;
+    nach_oeffnen();
+}
+
+void MainWindow::nach_oeffnen() {
+    LetzteDateienMenue();
+    titel_setzen();
+}
+
+void MainWindow::Oeffnen() {
+    if (spieldatei_->OeffnenMitDialog()) AktuellerTipper = -1;
+    nach_oeffnen();
+    AktualisiereAlleAnsichten();
+}
+
+void MainWindow::Speichern() {
+    speichere(false);
+}
+
+void MainWindow::SpeichernUnter() {
+    speichere(true);
+    LetzteDateienMenue();
+}
+
+void MainWindow::SpeichernAllesUebernehmen() {
+    senke2_->setFocus(Qt::OtherFocusReason);
+    regeln_->grids_uebernehmen();
+    ZeigeTippRegeln();
+    ZeigeTeamliste();
+    ZeigeTipperliste();
+    ZeigeSpielpaarungen();
+    ZeigeErgebnisseUndTipps();
+    ZeigeUebersichten();
+    Speichern();
+}
+
+void MainWindow::speichere(bool unter) {
+    speichern_knopf_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AktualisiereAlleAnsichten();
+    // The pauses lie outside the write: an edit made while they last is
+    // either in the file or leaves the round unsaved.
+    warte_aktiv(200);
+    const SpeicherErgebnis e = unter ? spieldatei_->SpeichernUnter() : spieldatei_->Speichern();
+    if (groessenanzeige && e.textgroesse >= 0) {
+        ControlLabel->setText(QString::number(e.textgroesse) + QStringLiteral(" Bytes"));
+        control_aktion_->setVisible(true);
     }
+    if (e.gespeichert) warte_aktiv(200);
+    titel_setzen();
+    speichern_knopf_->setEnabled(true);
+    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::fokusSenke() {
@@ -406,14 +470,17 @@ void MainWindow::seitenwechsel(int) {
     AktualisiereAlleAnsichten();
 }
 
+// AktualisiereAlleAnsichten and AktualisiereAuswertung evaluate once for the
+// league table and the standings: the standings read the table's positions.
 void MainWindow::AktualisiereAlleAnsichten() {
     ZeigeTippRegeln();
     ZeigeTeamliste();
     ZeigeTipperliste();
     ZeigeSpielpaarungen();
     ZeigeErgebnisseUndTipps();
-    AktualisiereLigatabelle();
-    AktualisiereTipperAuswertung();
+    auswerten();
+    zeige_ligatabelle();
+    zeige_tipperauswertung();
     ZeigeUebersichten();
 }
 
@@ -421,17 +488,33 @@ void MainWindow::AktualisiereAuswertung() {
     ZeigeTippRegeln();
     SpieltagInTipperbereich(*runde_);
     auswertung_->spieltag_zeigen();
-    AktualisiereLigatabelle();
-    AktualisiereTipperAuswertung();
+    auswerten();
+    zeige_ligatabelle();
+    zeige_tipperauswertung();
     ZeigeUebersichten();
 }
 
 void MainWindow::AktualisiereLigatabelle() {
+    auswerten();
+    zeige_ligatabelle();
+}
+
+void MainWindow::AktualisiereTipperAuswertung() {
+    auswerten();
+    zeige_tipperauswertung();
+}
+
+void MainWindow::auswerten() {
+    for (const std::string& warnung : Auswerten(*runde_))
+        meldungen().information(meldungstext(warnung));
+}
+
+void MainWindow::zeige_ligatabelle() {
     spieltage_->knoepfe_setzen();
     auswertung_->team_box_fuellen();
 }
 
-void MainWindow::AktualisiereTipperAuswertung() {
+void MainWindow::zeige_tipperauswertung() {
     auswertung_->kasse_zeigen();
 }
 
@@ -479,7 +562,8 @@ void MainWindow::DateinamenVergessen() {
 }
 
 void MainWindow::DatenLoeschen() {
-    datei_name_.clear();
+    spieldatei_->VergissNamen();
+    spieldatei_->Titelzusatz.clear();
     titel_setzen();
     ClearRound(*runde_);
     ZeigeTeamliste();
@@ -521,10 +605,10 @@ void MainWindow::HilfeOeffnen() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     fokusSenke();
-    if (!runde_->Gespeichert) {
-        meldungen().frage(QStringLiteral(
-            "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
-            "sind.\nJetzt speichern?"));
+    if (!runde_->Gespeichert && dialoge_->frage(frage_jetzt_speichern())) {
+        warte_aktiv(1000);
+        Speichern();
+        warte_aktiv(3000);
     }
     einstellungen_.ActivePage = seiten_->currentIndex();
     einstellungen_schreiben();
@@ -541,15 +625,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::DateienFallengelassen(const QList<QUrl>& urls) {
-    for (const QUrl& url : urls) {
-        const QString pfad = url.toLocalFile();
-        if (!pfad.contains(QStringLiteral(".kgwk")) && !pfad.contains(QStringLiteral(".bltip"))) {
-            meldungen().information(QStringLiteral("Keine Kugelwerk-Datei!"));
-            continue;
-        }
-        DateiOeffnen(pfad);
+    std::vector<std::string> pfade;
+    for (const QUrl& url : urls) pfade.push_back(pfad(url.toLocalFile()));
+    spieldatei_->DateienAbgelegt(pfade, [this] {
+        AktuellerTipper = -1;
+        nach_oeffnen();
         AktualisiereAlleAnsichten();
-    }
+    });
 }
 
 }  // namespace kw::ui
