@@ -557,14 +557,13 @@ void MainWindow::WaehrungAnzeigen(const QString& text) {
 }
 
 void MainWindow::DateinamenVergessen() {
-    datei_name_.clear();
+    spieldatei_->VergissNamen();
+    spieldatei_->Titelzusatz.clear();
     titel_setzen();
 }
 
 void MainWindow::DatenLoeschen() {
-    spieldatei_->VergissNamen();
-    spieldatei_->Titelzusatz.clear();
-    titel_setzen();
+    DateinamenVergessen();
     ClearRound(*runde_);
     ZeigeTeamliste();
     AktualisiereAlleAnsichten();

@@ -181,6 +181,9 @@ TEST_F(Verwaltung, TeamManipulationDialog) {
     EXPECT_EQ(celle.MGegenTore[1], -1);
     EXPECT_EQ(celle.MPunkte[1], 1);
     EXPECT_FALSE(r().Gespeichert);
+    // The refresh after the dialog put the corrections into the league table.
+    EXPECT_EQ(celle.Tore[0], 1 + 3 + 2);
+    EXPECT_EQ(celle.Punkte[0], 1 + 3 + 1);
 }
 
 TEST_F(Verwaltung, MatchValidityDialog) {
@@ -262,6 +265,8 @@ TEST_F(Verwaltung, ResetOfAllTips) {
     r().tipper(0).Bezahlt[1] = 1;
     r().tipper(0).ManipulationPunkte[2] = 5;
     r().AktuellerSpieltag = 3;
+    w().datei().SpeichernName = "/irgendwo/saison.bltip";
+    w().datei().Titelzusatz = " - /irgendwo/saison.bltip";
     // "Schließen" changes nothing.
     EXPECT_TRUE(mit_dialog<ui::ZuruecksetzenDialog>("Zuruecksetzen1", [](auto* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Tipps zurücksetzen"));
@@ -285,6 +290,10 @@ TEST_F(Verwaltung, ResetOfAllTips) {
     EXPECT_EQ(r().AktuellerSpieltag, 1);
     EXPECT_TRUE(r().Gespeichert);
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Kugelwerk BL"));
+    // The next "Speichern" asks for a new name (and is cancelled here).
+    w().aktion(QStringLiteral("Speichern1"))->trigger();
+    EXPECT_EQ(m().filter.size(), 1);
+    EXPECT_EQ(w().datei().SpeichernName, "");
 }
 
 class Druck : public Verwaltung {
