@@ -45,16 +45,8 @@ void ManipulationsDialog::anwenden() {
     if (const auto meldung = uebernehmen()) meldungen_.fehler(meldungstext(*meldung));
 }
 
-void ManipulationsDialog::satz(std::initializer_list<Teil> teile) {
-    auto* z = new QHBoxLayout;
-    for (const Teil& t : teile) {
-        if (std::holds_alternative<const char*>(t))
-            z->addWidget(new QLabel(QString::fromUtf8(std::get<const char*>(t))));
-        else
-            z->addWidget(std::get<QWidget*>(t));
-    }
-    z->addStretch(1);
-    inhalt_->addLayout(z);
+void ManipulationsDialog::satz(std::initializer_list<Satzteil> teile) {
+    ui::satz(inhalt_, teile);
 }
 
 QComboBox* ManipulationsDialog::neue_box(const char* name, int breite) {

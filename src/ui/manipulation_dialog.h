@@ -10,8 +10,9 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "ui/sentence_row.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -35,11 +36,8 @@ class ManipulationsDialog : public QDialog {
     // Writes the controls into the round; the message of a faulty field.
     virtual std::optional<std::string> uebernehmen() = 0;
 
-    // A line of texts and controls.
-    using Teil = std::variant<const char*, QWidget*>;
-    void satz(std::initializer_list<Teil> teile);
-    // The layout the sentences go into, above the buttons.
-    QBoxLayout* inhalt() const { return inhalt_; }
+    // A line of texts and controls, above the buttons.
+    void satz(std::initializer_list<Satzteil> teile);
 
     static QComboBox* neue_box(const char* name, int breite);
     static QLineEdit* neues_feld(const char* name, int breite);

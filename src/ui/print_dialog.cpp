@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/evaluation_frames.h"
 #include "ui/focus_events.h"
 
 namespace kw::ui {
@@ -22,33 +23,20 @@ QCheckBox* schalter(const char* name, const char* text) {
     return c;
 }
 
-QGroupBox* bereichsgruppe(QComboBox* von, QComboBox* bis) {
-    auto* g = new QGroupBox(QStringLiteral("Auswertungszeitraum"));
-    auto* l = new QHBoxLayout(g);
-    l->addWidget(new QLabel(QStringLiteral("von")));
-    l->addWidget(von);
-    l->addWidget(new QLabel(QStringLiteral("bis")));
-    l->addWidget(bis);
-    l->addWidget(new QLabel(QStringLiteral("Spieltage:")));
-    l->addStretch(1);
-    return g;
-}
-
 }  // namespace
 
-QComboBox* DruckDialog::bereichsbox(const char* name, int& wert) {
-    auto* b = new QComboBox;
+// The range boxes list the standings range and can be typed into.
+void DruckDialog::bereichsbox(QComboBox* b, const char* name, int& wert) {
     b->setObjectName(QString::fromLatin1(name));
     b->setEditable(true);
     b->setInsertPolicy(QComboBox::NoInsert);
-    b->setMinimumWidth(55);
+    b->clear();
     for (int d : DruckSpieltage(runde_)) b->addItem(QString::number(d));
     b->setCurrentIndex(b->findText(QString::number(wert)));
     b->setEditText(QString::number(wert));
     connect(b, &QComboBox::activated, this, [b, &wert](int i) { wert = b->itemText(i).toInt(); });
     beim_verlassen(b, [this, b, &wert] { eingabe_uebernehmen(b, wert); });
     boxen_.push_back({b, &wert});
-    return b;
 }
 
 // A typed number selects its matchday when the box is left (or OK is
@@ -69,10 +57,16 @@ DruckDialog::DruckDialog(const TTipprunde& runde, QWidget* parent)
     SpieltaguebersichtCheck = schalter("SpieltaguebersichtCheck", "Spieltagübersicht");
     SaisonuebersichtCheck = schalter("SaisonuebersichtCheck", "Saisonübersicht");
     TippzettelCheck = schalter("TippzettelCheck", "Spieltagpaarungen/Tippzettel");
-    UebersichtVonBox = bereichsbox("UebersichtVonBox", auswahl_.UebersichtVon);
-    UebersichtBisBox = bereichsbox("UebersichtBisBox", auswahl_.UebersichtBis);
-    ZettelVonBox = bereichsbox("ZettelVonBox", auswahl_.ZettelVon);
-    ZettelBisBox = bereichsbox("ZettelBisBox", auswahl_.ZettelBis);
+    auto* uebersicht = new Zeitraum;
+    auto* zettel = new Zeitraum;
+    UebersichtVonBox = uebersicht->VonBox;
+    UebersichtBisBox = uebersicht->BisBox;
+    ZettelVonBox = zettel->VonBox;
+    ZettelBisBox = zettel->BisBox;
+    bereichsbox(UebersichtVonBox, "UebersichtVonBox", auswahl_.UebersichtVon);
+    bereichsbox(UebersichtBisBox, "UebersichtBisBox", auswahl_.UebersichtBis);
+    bereichsbox(ZettelVonBox, "ZettelVonBox", auswahl_.ZettelVon);
+    bereichsbox(ZettelBisBox, "ZettelBisBox", auswahl_.ZettelBis);
 
     auto* l = new QVBoxLayout(this);
     auto* drucken = new QGroupBox(QStringLiteral("Drucken"));
@@ -80,10 +74,10 @@ DruckDialog::DruckDialog(const TTipprunde& runde, QWidget* parent)
     g->addWidget(LigatabelleCheck, 0, 0);
     g->addWidget(TippertabelleCheck, 1, 0);
     g->addWidget(SpieltaguebersichtCheck, 2, 0);
-    g->addWidget(bereichsgruppe(UebersichtVonBox, UebersichtBisBox), 2, 1);
+    g->addWidget(uebersicht, 2, 1);
     g->addWidget(SaisonuebersichtCheck, 3, 0);
     g->addWidget(TippzettelCheck, 4, 0);
-    g->addWidget(bereichsgruppe(ZettelVonBox, ZettelBisBox), 4, 1);
+    g->addWidget(zettel, 4, 1);
     g->setColumnStretch(1, 1);
     l->addWidget(drucken);
 

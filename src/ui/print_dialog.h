@@ -42,7 +42,7 @@ class DruckDialog : public QDialog {
     void druckerEinrichten();
 
   private:
-    QComboBox* bereichsbox(const char* name, int& wert);
+    void bereichsbox(QComboBox* box, const char* name, int& wert);
     void eingabe_uebernehmen(QComboBox* box, int& wert);
 
     const TTipprunde& runde_;

@@ -21,6 +21,27 @@ std::string spieltag_titel(const char* was, int d) {
     return W(was) + std::to_string(d) + ". Spieltag";
 }
 
+// The fixed page layout of each printed grid.
+struct Seitenvorlage {
+    Titelposition position;
+    Ausrichtung ausrichtung;
+    Einpassung einpassung;
+    bool kopf_wiederholen;
+};
+constexpr Seitenvorlage kTippzettel{Titelposition::ObenLinks, Ausrichtung::Hochformat,
+                                    Einpassung::Verkleinern, false};
+constexpr Seitenvorlage kTabelle{Titelposition::ObenLinks, Ausrichtung::Hochformat,
+                                 Einpassung::Vergroessern, false};
+constexpr Seitenvorlage kSpieltaguebersicht{Titelposition::ObenMitte, Ausrichtung::Querformat,
+                                            Einpassung::Vergroessern, true};
+constexpr Seitenvorlage kSaisonuebersicht{Titelposition::ObenMitte, Ausrichtung::Hochformat,
+                                          Einpassung::Verkleinern, true};
+
+Druckauftrag auftrag(Grid grid, std::string titel, const Seitenvorlage& v, std::string datum = {}) {
+    return {std::move(grid), std::move(titel),   v.position,      v.ausrichtung,
+            v.einpassung,    v.kopf_wiederholen, std::move(datum)};
+}
+
 // In print mode the match headers stand on one line, so the header row needs
 // only the height of its tallest text instead of the screen's three lines.
 void kopfhoehe_fuer_druck(Grid& g) {
@@ -116,9 +137,8 @@ std::vector<Druckauftrag> Druckauftraege(TTipprunde& r, const Druckauswahl& a,
         r.AktuellerSpieltag = aktuell;
     }
     if (a.Saisonuebersicht)
-        auftraege.push_back({SaisonGrid(r, optionen), W("Saisonübersicht"),
-                             Titelposition::ObenMitte, Ausrichtung::Hochformat,
-                             Einpassung::Verkleinern, true, heute});
+        auftraege.push_back(
+            auftrag(SaisonGrid(r, optionen), W("Saisonübersicht"), kSaisonuebersicht, heute));
     r.AktuellerSpieltag = aktuell;
     return auftraege;
 }
