@@ -92,32 +92,17 @@ std::vector<Druckauftrag> Druckauftraege(TTipprunde& r, const Druckauswahl& a,
     if (a.Tippzettel) {
         for (int d = a.ZettelVon; d <= a.ZettelBis; ++d) {
             r.AktuellerSpieltag = d;
-            auftraege.push_back({ErgebnisUndTippGrid(r, d, -1, optionen.farben),
-                                 spieltag_titel("Tippzettel: ", d),
-                                 Titelposition::ObenLinks,
-                                 Ausrichtung::Hochformat,
-                                 Einpassung::Verkleinern,
-                                 false,
-                                 {}});
+            auftraege.push_back(auftrag(ErgebnisUndTippGrid(r, d, -1, optionen.farben),
+                                        spieltag_titel("Tippzettel: ", d), kTippzettel));
         }
         r.AktuellerSpieltag = aktuell;
     }
     if (a.Ligatabelle)
-        auftraege.push_back({LigaTabelleGrid(r, optionen.farben),
-                             spieltag_titel("Ligatabelle: ", aktuell),
-                             Titelposition::ObenLinks,
-                             Ausrichtung::Hochformat,
-                             Einpassung::Vergroessern,
-                             false,
-                             {}});
+        auftraege.push_back(auftrag(LigaTabelleGrid(r, optionen.farben),
+                                    spieltag_titel("Ligatabelle: ", aktuell), kTabelle));
     if (a.Tippertabelle)
-        auftraege.push_back({TipperTabelleGrid(r, optionen.farben),
-                             spieltag_titel("Tippertabelle: ", aktuell),
-                             Titelposition::ObenLinks,
-                             Ausrichtung::Hochformat,
-                             Einpassung::Vergroessern,
-                             false,
-                             {}});
+        auftraege.push_back(auftrag(TipperTabelleGrid(r, optionen.farben),
+                                    spieltag_titel("Tippertabelle: ", aktuell), kTabelle));
     if (a.Spieltaguebersicht) {
         Ansichtsoptionen druck = optionen;
         druck.Druckmodus = true;
@@ -126,19 +111,17 @@ std::vector<Druckauftrag> Druckauftraege(TTipprunde& r, const Druckauswahl& a,
             if (TipperbereichErweitern(r)) Auswerten(r);
             Grid g = UebersichtGrid(r, d, druck);
             kopfhoehe_fuer_druck(g);
-            auftraege.push_back({std::move(g),
-                                 spieltag_titel("Spieltagübersicht: ", d),
-                                 Titelposition::ObenMitte,
-                                 Ausrichtung::Querformat,
-                                 Einpassung::Vergroessern,
-                                 true,
-                                 {}});
+            auftraege.push_back(auftrag(std::move(g), spieltag_titel("Spieltagübersicht: ", d),
+                                        kSpieltaguebersicht));
         }
         r.AktuellerSpieltag = aktuell;
     }
-    if (a.Saisonuebersicht)
+    if (a.Saisonuebersicht) {
+        // As the page shows it: with the current matchday as before.
+        r.AktuellerSpieltag = aktuell;
         auftraege.push_back(
             auftrag(SaisonGrid(r, optionen), W("Saisonübersicht"), kSaisonuebersicht, heute));
+    }
     r.AktuellerSpieltag = aktuell;
     return auftraege;
 }
