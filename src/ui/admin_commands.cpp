@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "files/safe_file.h"
 #include "model/schedule.h"
 #include "model/tip_reset.h"
 #include "raster/grid_print.h"
@@ -12,6 +13,7 @@
 #include "ui/manipulation_overview_dialog.h"
 #include "ui/match_validity_dialog.h"
 #include "ui/print_dialog.h"
+#include "ui/qt_text.h"
 #include "ui/reset_dialog.h"
 #include "ui/team_manipulation_dialog.h"
 #include "ui/tipper_manipulation_dialog.h"
@@ -48,10 +50,12 @@ void drucke(MainWindow& w, const std::vector<Druckauftrag>& auftraege) {
     } else {
         for (const Druckauftrag& a : auftraege) gut = MaleAuftraege(p, {&a, 1}) && gut;
     }
-    if (!gut)
-        w.meldungen().fehler(QStringLiteral("Der Drucker \"%1\" konnte nicht drucken.")
-                                 .arg(p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName()
-                                                                              : p.printerName()));
+    if (gut) return;
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        w.meldungen().fehler(qs(meldung_kann_nicht_schreiben(cp(p.outputFileName()))));
+    else
+        w.meldungen().fehler(
+            QStringLiteral("Der Drucker \"%1\" konnte nicht drucken.").arg(p.printerName()));
 }
 
 }  // namespace

@@ -387,6 +387,19 @@ TEST_F(Druck, CancelOrStartAboveEndPrintsNothing) {
     EXPECT_FALSE(std::filesystem::exists(pdf_));
     EXPECT_EQ(r().AktuellerSpieltag, 2);
     EXPECT_EQ(w().AktuellerTipper, 1);
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+}
+
+TEST_F(Druck, AFileThatCannotBeWrittenIsReported) {
+    const QString ziel = QString::fromStdString((dir_ / "fehlt" / "druck.pdf").string());
+    ui::Drucker(w()).setOutputFileName(ziel);
+    EXPECT_TRUE(mit_dialog<ui::DruckDialog>("Drucken1", [&](auto* d) {
+        hake(d->LigatabelleCheck);
+        QTest::mouseClick(d->OKButton, Qt::LeftButton);
+    }));
+    EXPECT_EQ(m().texte, QStringList{QStringLiteral("Kann Datei %1 nicht schreiben!").arg(ziel)});
+    EXPECT_EQ(r().AktuellerSpieltag, 2);
+    EXPECT_EQ(w().AktuellerTipper, 1);
 }
 
 }  // namespace
