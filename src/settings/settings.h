@@ -109,6 +109,10 @@ struct TEinstellungen {
     std::string FTPUser;
     std::string Connection2;  // FTP password in clear; scrambled in the store
     std::string FTPRemoteDir;
+    // Accept a TLS certificate of the FTP server that no trusted authority
+    // vouches for (a self-signed one of the organiser's own server). Off:
+    // such a server is refused.
+    bool FTPZertifikatVertrauen = false;
 
     // ---- Section "HPGenerator" (the homepage options) ----
     std::string HPTitle = "Bundesliga Tipp-Runde";

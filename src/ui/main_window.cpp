@@ -32,6 +32,7 @@
 #include "ui/admin_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
+#include "ui/internet_commands.h"
 #include "ui/league_page.h"
 #include "ui/page_frame.h"
 #include "ui/pictures.h"
@@ -249,8 +250,9 @@ void MainWindow::baue_menue() {
            [this] { AlleTippsZuruecksetzenBefehl(*this); });
 
     QMenu* netz = mb->addMenu(QStringLiteral("&Internet"));
-    befehl(netz, QStringLiteral("&BL-Ergebnisaktualisierung"), "BLUpdate1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_U));
+    befehl(
+        netz, QStringLiteral("&BL-Ergebnisaktualisierung"), "BLUpdate1",
+        [this] { ErgebnisUpdateAusfuehren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_U));
     netz->addSeparator();
     QMenu* mail = netz->addMenu(QStringLiteral("E-&Mail-Funktionen"));
     befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1", {});
@@ -265,10 +267,12 @@ void MainWindow::baue_menue() {
     befehl(mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1", {},
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     QMenu* ftp = netz->addMenu(QStringLiteral("FTP-Funktionen"));
-    befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1", {});
+    befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1",
+           [this] { FTPEinstellungenZeigen(*this); });
     ftp->addSeparator();
-    befehl(ftp, QStringLiteral("Synchronisation"), "FTPSynchronisation1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_F));
+    befehl(
+        ftp, QStringLiteral("Synchronisation"), "FTPSynchronisation1",
+        [this] { FTPSynchronisationZeigen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_F));
     netz->addSeparator();
     befehl(netz, QStringLiteral("HTML-&Gestaltung"), "HTMLGestaltung1", {});
     befehl(netz, QStringLiteral("HTML-&Formulareinstellungen"), "HTMLFormular1", {});
@@ -285,7 +289,8 @@ void MainWindow::baue_menue() {
     befehl(
         hilfe, QStringLiteral("&Kugelwerk-Hilfe"), "Hilfe1", [this] { HilfeOeffnen(); },
         QKeySequence(Qt::Key_F1));
-    befehl(hilfe, QStringLiteral("Auf &Aktualisierung prüfen"), "Versionscheck1", {});
+    befehl(hilfe, QStringLiteral("Auf &Aktualisierung prüfen"), "Versionscheck1",
+           [this] { VersionPruefen(*this); });
     befehl(hilfe,
            QStringLiteral("&Info") + QChar('\t') +
                QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText),
@@ -587,7 +592,7 @@ void MainWindow::InfoZeigen() {
     d.exec();
 }
 
-void MainWindow::HilfeOeffnen() {
+void MainWindow::HilfeOeffnen(const QString& thema) {
     // The German help lies in data/help/ beside the program or in the source tree.
     const QString programm = QCoreApplication::applicationDirPath();
     const QStringList orte = {programm + QStringLiteral("/help/index.html"),
@@ -595,7 +600,9 @@ void MainWindow::HilfeOeffnen() {
                               programm + QStringLiteral("/../../data/help/index.html")};
     for (const QString& ort : orte) {
         if (QFileInfo::exists(ort)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath()));
+            QUrl url = QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath());
+            if (!thema.isEmpty()) url.setFragment(thema);
+            QDesktopServices::openUrl(url);
             return;
         }
     }

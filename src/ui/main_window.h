@@ -64,6 +64,7 @@ class MainWindow : public QMainWindow {
     void setMeldungen(std::unique_ptr<Meldungen> m) { meldungen_ = std::move(m); }
     const Tabellenfarben& farben() const { return farben_; }
     TEinstellungen& einstellungen() { return einstellungen_; }
+    SettingsStore& store() { return *store_; }
     // The game file behind the window: its names, the title, open and save.
     Spieldatei& datei() { return *spieldatei_; }
     // The window's answers to the core's questions midway (message boxes and
@@ -114,7 +115,8 @@ class MainWindow : public QMainWindow {
     void DateinamenVergessen();
     void SpezialRegelnOeffnen();
     void InfoZeigen();
-    void HilfeOeffnen();
+    // The help, at the section `thema` when one is given.
+    void HilfeOeffnen(const QString& thema = {});
 
     // Window parts the tests reach.
     QTabWidget* seiten() const { return seiten_; }
