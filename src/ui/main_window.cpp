@@ -205,8 +205,9 @@ void MainWindow::baue_menue() {
     befehl(
         datei_, QStringLiteral("&Drucken"), "Drucken1", [this] { Drucken(*this); },
         QKeySequence(Qt::CTRL | Qt::Key_D));
-    befehl(datei_, QStringLiteral("&HTML-Export"), "HTMLExport1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_H));
+    befehl(
+        datei_, QStringLiteral("&HTML-Export"), "HTMLExport1", [this] { HtmlExportStarten(); },
+        QKeySequence(Qt::CTRL | Qt::Key_H));
     datei_->addSeparator();
     befehl(datei_, QStringLiteral("&Beenden"), "Beenden1", [this] { close(); });
 
@@ -274,14 +275,16 @@ void MainWindow::baue_menue() {
         ftp, QStringLiteral("Synchronisation"), "FTPSynchronisation1",
         [this] { FTPSynchronisationZeigen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_F));
     netz->addSeparator();
-    befehl(netz, QStringLiteral("HTML-&Gestaltung"), "HTMLGestaltung1", {});
-    befehl(netz, QStringLiteral("HTML-&Formulareinstellungen"), "HTMLFormular1", {});
+    befehl(netz, QStringLiteral("HTML-&Gestaltung"), "HTMLGestaltung1",
+           [this] { HtmlGestaltung(); });
+    befehl(netz, QStringLiteral("HTML-&Formulareinstellungen"), "HTMLFormular1",
+           [this] { Formulareinstellungen(); });
     netz->addSeparator();
     // Ctrl+H stands on both HTML export items; one key binding serves both.
     befehl(netz,
            QStringLiteral("HTML-&Export") + QChar('\t') +
                QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText),
-           "HTMLExport2", {});
+           "HTMLExport2", [this] { HtmlExportStarten(); });
     befehl(netz, QStringLiteral("&Homepage-Generator"), "HomepageGenerator1", {},
            QKeySequence(Qt::CTRL | Qt::Key_G));
 

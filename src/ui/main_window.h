@@ -117,6 +117,13 @@ class MainWindow : public QMainWindow {
     void InfoZeigen();
     // The help, at the section `thema` when one is given.
     void HilfeOeffnen(const QString& thema = {});
+    // The web pages (html_commands.cpp): "HTML-&Gestaltung",
+    // "HTML-&Formulareinstellungen", the HTML export, and "HTML-Formular" of
+    // the results page (the form of the current matchday).
+    void HtmlGestaltung();
+    void Formulareinstellungen();
+    void HtmlExportStarten();
+    void HtmlFormular();
 
     // Window parts the tests reach.
     QTabWidget* seiten() const { return seiten_; }

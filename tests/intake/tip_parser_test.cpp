@@ -5,23 +5,14 @@
 #include "intake/clipboard_import.h"
 #include "model/text.h"
 #include "support/round_builder.h"
+#include "support/text_checks.h"
 
 namespace kw {
 namespace {
 
-using test::RundeBauer;
+using test::tipps_text;
 
-// "2:1 -:3*" for a tip list: "-" for no goals, "*" for the joker.
-std::string tipps_text(const std::vector<TTipp>& liste) {
-    std::string s;
-    for (const TTipp& t : liste) {
-        if (!s.empty()) s += ' ';
-        s += (t.Heim < 0 ? "-" : std::to_string(t.Heim)) + ":" +
-             (t.Gast < 0 ? "-" : std::to_string(t.Gast));
-        if (t.Joker != 0) s += '*';
-    }
-    return s;
-}
+using test::RundeBauer;
 
 std::string berichte_text(const std::vector<Bericht>& berichte) {
     std::string s;

@@ -61,6 +61,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 time.sleep(0.05)
         self.close_connection = True
 
+    def do_POST(self):
+        # A form sent to the server: its body is kept, the browser gets a page.
+        record(self)
+        data = self.rfile.read(int(self.headers.get('Content-Length', '0')))
+        with open(log + '.posts', 'a') as f:
+            f.write('%s\t%s\t%s\n' % (self.path, self.headers.get('Content-Type', ''), data.hex()))
+        page = b'<html><body>Danke</body></html>'
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/html')
+        self.send_header('Content-Length', str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
+
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
@@ -134,6 +147,21 @@ std::vector<HttpServer::Anfrage> HttpServer::anfragen() const {
             anfang = tab + 1;
         }
         result.push_back(a);
+    }
+    return result;
+}
+
+std::vector<HttpServer::Sendung> HttpServer::sendungen() const {
+    std::vector<Sendung> result;
+    std::ifstream in((work_ / "anfragen.log").string() + ".posts");
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        const auto t1 = zeile.find('\t'), t2 = zeile.find('\t', t1 + 1);
+        if (t1 == std::string::npos || t2 == std::string::npos) continue;
+        Sendung s{zeile.substr(0, t1), zeile.substr(t1 + 1, t2 - t1 - 1), {}};
+        for (std::size_t i = t2 + 1; i + 1 < zeile.size(); i += 2)
+            s.inhalt += static_cast<char>(std::stoi(zeile.substr(i, 2), nullptr, 16));
+        result.push_back(std::move(s));
     }
     return result;
 }

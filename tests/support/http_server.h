@@ -44,6 +44,15 @@ class HttpServer {
     };
     std::vector<Anfrage> anfragen() const;
 
+    // Forms posted to the server, in the order they arrived (every kind of
+    // server takes them and answers with a small page).
+    struct Sendung {
+        std::string pfad;
+        std::string content_type;
+        std::string inhalt;  // the body's bytes
+    };
+    std::vector<Sendung> sendungen() const;
+
   private:
     TempDir work_;
     bool https_;

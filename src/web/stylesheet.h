@@ -1,0 +1,25 @@
+// The rules of the pages' look, written into "kugelwerkbl.css" or inline
+// into each page: the plain variant for exported pages, forms and the frame
+// structure of the homepage, the block variant for the homepage's block
+// layout. The row classes type0 to type4 are the same in both.
+#pragma once
+
+#include <string>
+
+#include "settings/settings.h"
+
+namespace kw {
+
+inline constexpr const char* kStylesheetDatei = "kugelwerkbl.css";
+
+enum class Stilvariante {
+    Schlicht,        // the file of plain pages, with its two body rules
+    SchlichtInline,  // inline in a plain page: without the body rules
+    Block,           // the homepage's block layout
+};
+
+// StyleSheetText: the rules, one declaration per line, colours in the page
+// colour notation.
+std::string StyleSheetText(const TEinstellungen& e, Stilvariante variante);
+
+}  // namespace kw

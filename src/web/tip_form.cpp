@@ -1,0 +1,279 @@
+#include "web/tip_form.h"
+
+#include <algorithm>
+
+#include "model/schedule.h"
+#include "model/text.h"
+#include "web/grid_table.h"
+#include "web/html_text.h"
+#include "web/password_check.h"
+#include "web/product_service.h"
+#include "web/table_page.h"
+
+namespace kw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string attr(const std::string& cp1252) {
+    return html_text(cp1252);
+}
+
+// The form element and the hidden fields of a web script. `betreff` is the
+// subject a script mails with, `mailto_betreff` the one of the mailto address.
+void formularkopf(const TEinstellungen& e, HtmlSeite& s, const std::string& betreff,
+                  const char* mail_name, const std::string& mailto_betreff) {
+    const std::string adresse = attr(e.HTMLEmail);
+    if (e.CGI) {
+        const std::string ziel = e.KugelwerkSkript ? std::string(kTippSkript) : attr(e.CGIURL);
+        s.zeile("<form METHOD=\"POST\" ACTION=\"" + ziel + "\">");
+        s.zeile("<input type=\"hidden\" name=\"recipient\" value=\"" + adresse + "\">");
+        s.zeile("<input type=\"hidden\" name=\"subject\" value=\"" + attr(betreff) + "\">");
+        s.zeile("<input type=\"hidden\" name=\"redirect\" value=\"" + attr(e.CGIThanksURL) + "\">");
+        s.zeile("<input type=\"hidden\" name=\"required\" value=\"Code\">");
+    } else if (e.Opera) {
+        s.zeile("<form NAME=\"KugelwerkBLFormular\" ACTION=\"mailto:" + adresse +
+                "\" ENCTYPE=\"Text/Plain\" METHOD=\"POST\">");
+    } else {
+        s.zeile(std::string("<form NAME=\"") + mail_name + "\" ACTION=\"mailto:" + adresse +
+                "?subject=" + attr(mailto_betreff) + "\" ENCTYPE=\"Text/Plain\" METHOD=\"POST\">");
+    }
+    s.zeile(
+        "<INPUT id=\"-\" TYPE=\"hidden\" NAME=\"-\" VALUE=\" Diese Email wurde erzeugt mit einem "
+        "Formular von Kugelwerk BL =-\" SIZE=3 MAXLENGTH=3 >");
+    s.zeile(
+        "<INPUT id=\"<==\" TYPE=\"hidden\" NAME=\"<==\" VALUE=\" von hier ab ===>\" SIZE=3 "
+        "MAXLENGTH=3 >");
+    s.zeile("<h1><center>Tippabgabeformular</center></h1>");
+}
+
+// The tipper selection, the password field, the submit button, the end field.
+void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
+    s.zeile("<select name=\"Tipper\" size=\"1\">");
+    s.zeile("<option selected>--- Bitte w&auml;hlen ---</option>");
+    for (const auto& t : r.Tipper) {
+        std::string wert = t->Name;
+        if (e.CGI) {
+            wert += ";" + t->Email;
+            if (e.MD5Check) wert += ";" + Kennwortpruefwert(t->Passwort);
+        }
+        s.zeile("<option value=\"" + attr(wert) + "\">" + html_text(t->Name) + "</option>");
+    }
+    s.zeile("</select>");
+    s.zeile(std::string("&nbsp;&nbsp;Kugelwerk-Kennwort:<INPUT id=\"PassFeld\" TYPE=\"") +
+            (e.MaskPass ? "password" : "text") +
+            "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15> </p><p>");
+    if (e.CGI)
+        s.zeile("<input type=\"submit\" value=\"Absenden\"><br>");
+    else
+        s.zeile(
+            "<INPUT TYPE=\"submit\" NAME=\"Abgeschickt\" VALUE=\"Senden\" id=\"Abgeschickt\" "
+            "><br>");
+    s.zeile(
+        "<INPUT id=\"<==\" TYPE=\"hidden\" NAME=\"<=\" VALUE=\"= bis hier in die Zwischenablage "
+        "kopieren ===>\" SIZE=3 MAXLENGTH=3 >");
+    s.zeile("</form>");
+}
+
+// Lines 15 to 17 of both forms: where the data goes, the note of mail forms.
+void formularhinweise(const TEinstellungen& e, HtmlSeite& s) {
+    s.zeile(
+        "<p><font size=\"-2\">Die Daten dieses Formulars werden per E-Mail an folgende Adresse "
+        "gesendet: " +
+        html_text(e.HTMLEmail) + "</font></p>");
+    if (!e.CGI) {
+        s.zeile("<p><font size=\"-2\">");
+        s.zeile(
+            W("Dieses Formular funktioniert u.U. nur mit Ihrem Internet-Browser,<br>wenn Sie "
+              "ein g&uuml;ltiges E-Mail-Konto für dieses Programm eingerichtet haben!<br>Um "
+              "dieses Problem zu umgehen, verwenden Sie am besten ein"));
+        s.zeile(std::string("<a href=\"") + kSkriptSeite + "\">PHP- oder CGI-Skript</a>");
+        s.zeile("<br>oder");
+        s.zeile(std::string("<a href=\"") + kWebskriptAnmeldung + "\">melden</a>");
+        s.zeile(std::string("sich f&uuml;r die Benutzung unseres Webskripts auf ") +
+                kProduktService + " an.");
+        s.zeile("</font></p>");
+    }
+    s.zeile("</center></font>");
+}
+
+std::string tabellenkopf(const TEinstellungen& e, const char* breite) {
+    return "<table border=\"" + std::to_string(e.TableBorderWidth) + "\" cellspacing=\"" +
+           std::to_string(e.TableCellSpacing) + "\" cellpadding=\"" +
+           std::to_string(e.TableCellPadding) + "\"" + breite + ">";
+}
+
+const char* zeilenklasse(int i) {
+    return i == 0 ? "type0" : (i % 2 == 1 ? "type2" : "type1");
+}
+
+}  // namespace
+
+int FestesJokerspiel(const TTipprunde& r, int d) {
+    if (r.Tipper.empty() || d < 1 || d > kMaxSpieltage) return 0;
+    int j = 0;
+    for (const TTipp& t : r.Tipper.front()->Tipps[d])
+        if (t.Joker != 0) j = t.Joker;
+    return j;
+}
+
+void TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, const Grid& plan,
+                  const fs::path& pfad, const Formularoptionen& o,
+                  const AssistentTabelle& assistent) {
+    const TEinstellungen& e = lauf.e;
+    const std::string N = std::to_string(d);
+    const std::string nw = e.TDWrap ? "" : " nowrap";
+    HtmlSeite s(pfad);
+    PageHead(lauf, s, Koerperstil::Schlicht, o.Statistik);
+    s.zeile(font_element(e) + "<center>");
+    formularkopf(e, s, N + ".Spieltag", "KugelwerkBLFormular", N + ".Spieltag");
+    s.zeile("<center><p>");
+    s.zeile("<INPUT id=\"Spieltag\" TYPE=\"hidden\" NAME=\"Spieltag\" VALUE=\"" + N +
+            "\" SIZE=3 MAXLENGTH=3><b>" + N + ". Spieltag </b>");
+    s.zeile(tabellenkopf(e, " Width=\"60%\"") + "<tr><td>");
+    s.zeile("<table border=\"0\" cellspacing=\"1\" cellpadding=\"1\" Width=\"100%\">");
+
+    struct Popup {
+        std::string datei, heim, gast;
+        int paarung;
+    };
+    std::vector<Popup> popups;
+    const int spalten = std::min(plan.col_count(), 6);
+    for (int i = 0; i < plan.row_count(); ++i) {
+        std::string z = std::string("<tr class=\"") + zeilenklasse(i) + "\">";
+        for (int j = 0; j < spalten; ++j) {
+            const std::string& text = plan.at(i, j).text;
+            if (i == 0) {
+                z += "<td" + nw + "><b>" + html_zelle(text) + "</b></td>";
+            } else if (j < 4) {
+                z += "<td" + nw + ">" + html_zelle(text) + "</td>";
+            } else {
+                const std::string team = name_key(plan.at(i, j - 2).text);
+                z += "<td" + nw + "><INPUT id=\"Textfeld" + std::to_string(2 * i + j - 4) +
+                     "\" TYPE=\"text\" NAME=\"Tipp_" + std::to_string(2 * i + j - 5) + ";" +
+                     attr(team) + "\" VALUE=\"\" SIZE=3 MAXLENGTH=2></td>";
+            }
+        }
+        if (o.Statistik) {
+            if (i == 0) {
+                z += "<td> </td>";
+            } else {
+                const std::string& heim = plan.at(i, 2).text;
+                const std::string& gast = plan.at(i, 3).text;
+                const std::string k = name_key(heim + ":" + gast);
+                z += "<td align=\"center\"><a href=\"" + attr(k) +
+                     ".html\" onclick=\"return popup(this)\" title=\"Statistik f&uuml;r " +
+                     attr(heim + ":" + gast) + "\">Info</a></td>";
+                popups.push_back({k + ".html", heim, gast, i});
+            }
+        }
+        s.zeile(z + "</tr>");
+    }
+    s.zeile("</table>");
+
+    if (r.Regeln.Joker != 0) {
+        std::string z = "<div style=\"text-align: right;\">Jokerspiel:&nbsp;";
+        if (r.Regeln.VorgeschriebenesJokerspiel() != 0) {
+            const int j = FestesJokerspiel(r, d);
+            z += (j == 0 ? std::string("noch nicht festgelegt") : std::to_string(j)) +
+                 "<INPUT id=\"Joker\" TYPE=\"hidden\" NAME=\"Joker\" VALUE=\"" + std::to_string(j) +
+                 "\" SIZE=2 MAXLENGTH=2>";
+        } else {
+            z += "<INPUT id=\"Joker\" TYPE=\"text\" NAME=\"Joker\" VALUE=\"\" SIZE=2 MAXLENGTH=2>";
+        }
+        s.zeile(z + "</div>");
+    }
+    if (r.Regeln.SpieltagTorePunkte() != 0) {
+        if (r.Regeln.AutoSpieltagTore() != 0)
+            s.zeile(
+                "<div style=\"text-align: right;\"><INPUT id=\"Spieltagtore\" TYPE=\"hidden\" "
+                "NAME=\"Spieltagtore\" VALUE=\"0\" SIZE=2 MAXLENGTH=2></div>");
+        else
+            s.zeile(
+                "<div style=\"text-align: right;\">Spieltagtore:&nbsp;<INPUT id=\"Spieltagtore\" "
+                "TYPE=\"text\" NAME=\"Spieltagtore\" VALUE=\"\" SIZE=2></div>");
+    }
+    s.zeile("</table>");
+    s.zeile("</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
+    formularende(e, r, s);
+    formularhinweise(e, s);
+    if (o.Navigation) Blaetterlinks(s, "Formular", d, AnzahlSpieltage(r));
+    PageFoot(lauf, s);
+    s.speichern();
+
+    if (!o.Statistik || !assistent) return;
+    const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
+    for (const Popup& p : popups)
+        InfoSeite(lauf, ordner / p.datei, p.heim, p.gast, assistent(p.paarung));
+}
+
+void InfoSeite(HtmlLauf& lauf, const fs::path& pfad, const std::string& heim,
+               const std::string& gast, const Grid& tabelle) {
+    TabellenSeite(lauf, pfad, GridToHTML(tabelle, TabellenstilAus(lauf.e)),
+                  W("Tipp-Assistent für ") + heim + ":" + gast, false);
+}
+
+std::string TabellentippTitel(int art) {
+    if (art == Hinrunde) return "Tabellentipp Hinrunde";
+    if (art == Rueckrunde) return W("Tabellentipp Rückrunde");
+    return "Tabellentipp";
+}
+
+std::string TabellentippDateiname(int art) {
+    if (art == Hinrunde) return "tabellentippformularhinrunde.html";
+    if (art == Rueckrunde) return "tabellentippformularrueckrunde.html";
+    return "tabellentippformular.html";
+}
+
+bool PositionBepunktet(const TTipprunde& r, int art, int p) {
+    if (p < 1 || p >= kPositionen) return false;
+    const int h = art == Rueckrunde ? 1 : 0;
+    return (r.Regeln.TippMeisterPunkte[static_cast<std::size_t>(h)][static_cast<std::size_t>(p)] &
+            0xFF) != 0;
+}
+
+bool TabellentippPunkteFestgelegt(const TTipprunde& r) {
+    for (int p = 1; p < kPositionen; ++p)
+        if (PositionBepunktet(r, GanzeSaison, p) || PositionBepunktet(r, Rueckrunde, p))
+            return true;
+    return false;
+}
+
+void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
+                          const std::vector<std::string>& kopf, const fs::path& pfad) {
+    const TEinstellungen& e = lauf.e;
+    const std::string titel = TabellentippTitel(art);
+    const std::string schluessel = name_key(titel);
+    HtmlSeite s(pfad);
+    PageHead(lauf, s, Koerperstil::Schlicht, false);
+    s.zeile(font_element(e) + "<center>");
+    formularkopf(e, s, schluessel, "KugelwerkEMFormular", schluessel);
+    s.zeile("<center><p>");
+    s.zeile("<INPUT id=\"Tabellentipp\" TYPE=\"hidden\" NAME=\"Tabellentipp\" VALUE=\"" +
+            attr(schluessel) + "\" SIZE=3 MAXLENGTH=3><b>" + html_text(titel) + "</b>");
+    s.zeile(tabellenkopf(e, ""));
+    std::string z = "<tr class=\"type0\">";
+    for (const std::string& k : kopf) z += "<td nowrap><b>" + html_text(k) + "</b></td>";
+    s.zeile(z + "</tr>");
+    const int teams = std::min(r.anzahl_teams(), kPositionen - 1);
+    for (int p = 1; p <= teams; ++p) {
+        if (!PositionBepunktet(r, art, p)) continue;
+        const std::string pos = std::to_string(p);
+        s.zeile(std::string("<tr class=\"") + zeilenklasse(p) + "\"><td width=\"30\">" + pos +
+                "</td><td><select name=\"Tabpos." + pos + ";\" size=\"1\">");
+        s.zeile("<option selected>-- kein Team gesetzt --</option>");
+        for (const auto& t : r.Teams)
+            s.zeile("<option value=\"" + attr(name_key(t->Name)) + "\">" + html_text(t->Name) +
+                    "</option>");
+        s.zeile("</select></td></tr>");
+    }
+    s.zeile("</table>");
+    s.zeile("</p><p>Tipper:&nbsp;");
+    formularende(e, r, s);
+    formularhinweise(e, s);
+    PageFoot(lauf, s);
+    s.speichern();
+}
+
+}  // namespace kw

@@ -1,0 +1,103 @@
+// kugelwerkbl-cli html and formular on the demo season.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::run_program;
+using test::TempDir;
+using test::write_file;
+
+class HtmlCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto r = run_program(KW_CLI, {"demo", demo_.string()});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        // An empty store of the user's own: the defaults.
+        setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    }
+    TempDir dir_;
+    fs::path demo_ = dir_ / "demo.bltip";
+};
+
+TEST_F(HtmlCli, ExportWritesOnePageOrOnePagePerOverview) {
+    auto r = run_program(KW_CLI,
+                         {"html", demo_.string(), (dir_ / "eins").string(), "--spieltage", "2:3"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out, (dir_ / "eins" / "Spieltag2-3.html").string() + "\n");
+    const std::string seite = read_file(dir_ / "eins" / "Spieltag2-3.html");
+    for (const char* teil :
+         {"<h1>2. Spieltag</h1>", "<h1>3. Spieltag</h1>", "<h1>Ligatabelle vom 3. Spieltag</h1>",
+          "<h1>Tippertabelle vom 3. Spieltag</h1>", "<h1>Spieltag&uuml;bersicht: 2. Spieltag</h1>",
+          "<h1>Saison&uuml;berblick</h1>", "<style type=\"text/css\">"})
+        EXPECT_NE(seite.find(teil), std::string::npos) << teil;
+
+    r = run_program(KW_CLI, {"html", demo_.string(), (dir_ / "viele").string(), "--einzeln"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    for (const char* name :
+         {"ergebnisse.html", "liga.html", "tippertabelle.html", "ueberblick.html"})
+        EXPECT_TRUE(fs::exists(dir_ / "viele" / name)) << name;
+}
+
+TEST_F(HtmlCli, FormOfAMatchday) {
+    const auto r = run_program(
+        KW_CLI, {"formular", demo_.string(), (dir_ / "f.html").string(), "--spieltag", "4"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::string f = read_file(dir_ / "f.html");
+    EXPECT_NE(f.find("NAME=\"Spieltag\" VALUE=\"4\""), std::string::npos);
+    EXPECT_NE(f.find("NAME=\"Tipp_18;"), std::string::npos);
+    EXPECT_EQ(f.find("NAME=\"Tipp_19;"), std::string::npos);
+}
+
+#ifdef KW_CLI_READS_SETTINGS
+TEST_F(HtmlCli, PagesFollowTheSettingsFile) {
+    const fs::path ini = dir_ / "einstellungen.ini";
+    // Colours as the store keeps them: blue in the high byte.
+    write_file(ini,
+               "[Options]\nTableHeadColor=255\nTableColorMark=1\n[Internet]\nStyleSheet=1\n"
+               "CGI=0\nHTMLEmail=tipps@example.org\n");
+    auto r = run_program(
+        KW_CLI, {"html", demo_.string(), (dir_ / "out").string(), "--einstellungen", ini.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::string css = read_file(dir_ / "out" / "kugelwerkbl.css");
+    EXPECT_NE(css.find("tr.type0 {\n  background-color: #FF0000;"), std::string::npos);
+    EXPECT_NE(css.find("tr.type3, td.type3"), std::string::npos);
+    r = run_program(KW_CLI, {"formular", demo_.string(), (dir_ / "out" / "f.html").string(),
+                             "--einstellungen", ini.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(read_file(dir_ / "out" / "f.html").find("ACTION=\"mailto:tipps@example.org?subject="),
+              std::string::npos);
+}
+#endif
+
+TEST_F(HtmlCli, WrongCallsAreRefusedWithAGermanMessage) {
+    struct Fall {
+        std::vector<std::string> args;
+        const char* meldung;
+    } faelle[] = {
+        {{"html", "x.bltip"}, "Aufruf: kugelwerkbl-cli html DATEI ZIELORDNER"},
+        {{"html", "x.bltip", "o", "--spieltage", "5:2"}, "--spieltage erwartet VON:BIS"},
+        {{"formular", "x.bltip", "f.html", "--spieltag", "0"}, "--spieltag erwartet"},
+        {{"formular", "x.bltip", "f.html", "--einstellungen", "/fehlt.ini"},
+         "Einstellungsdatei nicht gefunden"},
+    };
+    for (const Fall& f : faelle) {
+        const auto r = run_program(KW_CLI, f.args);
+        EXPECT_NE(r.exit_code, 0);
+        EXPECT_NE(r.err.find(f.meldung), std::string::npos) << r.err;
+    }
+    const auto r =
+        run_program(KW_CLI, {"html", (dir_ / "fehlt.bltip").string(), (dir_ / "o").string()});
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_FALSE(r.err.empty());
+}
+
+}  // namespace
+}  // namespace kw
