@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <filesystem>
 
 #include "files/safe_file.h"
+#include "model/error.h"
 #include "model/schedule.h"
+#include "model/text.h"
 #include "model/tip_reset.h"
 #include "raster/grid_print.h"
 #include "ui/main_window.h"
@@ -19,6 +22,9 @@
 #include "ui/tipper_manipulation_dialog.h"
 #include "views/print_jobs.h"
 #include "views/view_options.h"
+#include "web/grid_table.h"
+#include "web/html_page.h"
+#include "web/table_page.h"
 
 namespace kw::ui {
 
@@ -97,8 +103,21 @@ void TipperManipulation(MainWindow& w) {
 }
 
 void ManipulationsUebersicht(MainWindow& w) {
+    const TEinstellungen& e = w.einstellungen();
     ManipulationsUebersichtDialog d(w.runde(), w.farben(), w.meldungen(), &w);
+    d.ExportOrdner = qs(e.BrowseFolder.empty() ? e.ProgrammOrdner : e.BrowseFolder);
     d.exec();
+    if (!d.exportiert() || d.exportZiel().isEmpty()) return;
+    // The table as it stood when the export was chosen, as a page of the HTML
+    // export.
+    HtmlLauf lauf(e);
+    try {
+        TabellenSeite(lauf, std::filesystem::path(d.exportZiel().toStdString()),
+                      GridToHTML(d.exportTabelle(), TabellenstilAus(e)),
+                      W("Manipulationsübersicht"));
+    } catch (const Fehler& f) {
+        w.meldungen().fehler(meldungstext(f.what()));
+    }
 }
 
 void AlleTippsZuruecksetzenBefehl(MainWindow& w) {

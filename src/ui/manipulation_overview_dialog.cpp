@@ -1,6 +1,7 @@
 #include "ui/manipulation_overview_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -91,9 +92,10 @@ void ManipulationsUebersichtDialog::exportieren() {
             QStringLiteral("Es kann nur eine Übersicht pro Dialogaufruf exportiert werden!"));
         return;
     }
-    export_ziel_ =
-        meldungen_.dateiSpeichern(QStringLiteral("Manipulationsübersicht speichern..."),
-                                  QStringLiteral("HTML-Dokument|*.html"), QStringLiteral("html"));
+    export_ziel_ = meldungen_.dateiSpeichernAls(
+        QStringLiteral("Manipulationsübersicht speichern..."),
+        QStringLiteral("HTML-Dokument|*.html"),
+        QDir(ExportOrdner).filePath(QStringLiteral("manipulationsuebersicht.html")));
     if (!export_ziel_.isEmpty()) export_tabelle_ = ManiGrid->grid();
     exportiert_ = true;
 }

@@ -32,6 +32,9 @@ class ManipulationsUebersichtDialog : public QDialog {
     GridView* ManiGrid = nullptr;
     QPushButton* SchliessenButton = nullptr;
 
+    // Where the save dialog of the export starts.
+    QString ExportOrdner;
+
     // Set by the export button, also when its save dialog was cancelled.
     bool exportiert() const { return exportiert_; }
     // The file chosen for the export and the table as it stood then; the

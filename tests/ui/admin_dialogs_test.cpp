@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "support/round_builder.h"
@@ -101,7 +102,7 @@ class Verwaltung : public FensterTest {
         emit box->activated(index);
     }
     // Clicks a check box on its box: the layout may make it wider than its text.
-    static void hake(QCheckBox* c) {
+    static void hake(QAbstractButton* c) {
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
     }
     static QStringList eintraege(const QComboBox* box) {
@@ -258,6 +259,33 @@ TEST_F(Verwaltung, ManipulationOverview) {
     EXPECT_EQ(m().texte, QStringList{QStringLiteral(
                              "Es kann nur eine Übersicht pro Dialogaufruf exportiert werden!")});
     EXPECT_TRUE(r().Gespeichert);
+}
+
+TEST_F(Verwaltung, ManipulationOverviewExportedAsAPage) {
+    runde_laden();
+    AddTipper(r(), "<Ernst & Sohn>", "", "");
+    r().tipper(0).ManipulationPunkte[3] = 2;
+    TempDir tmp;
+    const auto ziel = tmp / "mani.html";
+    m().dateinamen.push_back(QString::fromStdString(ziel.string()));
+    EXPECT_TRUE(mit_dialog<ui::ManipulationsUebersichtDialog>("ManiUebersicht1", [&](auto* d) {
+        QTest::mouseClick(d->ExportButton, Qt::LeftButton);
+        // Written once the dialog is closed, with the table as it stood.
+        EXPECT_FALSE(std::filesystem::exists(ziel));
+        hake(d->KontostandRadio);
+        QTest::mouseClick(d->SchliessenButton, Qt::LeftButton);
+    }));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+    ASSERT_EQ(m().vorschlaege.size(), 1);
+    EXPECT_TRUE(m().vorschlaege[0].endsWith(QStringLiteral("/manipulationsuebersicht.html")));
+    const std::string seite = read_file(ziel);
+    EXPECT_NE(seite.find("<h1>Manipulations"), std::string::npos) << seite;
+    EXPECT_NE(seite.find("Tipper/STag"), std::string::npos);
+    EXPECT_NE(seite.find("&lt;Ernst &amp; Sohn&gt;"), std::string::npos) << seite;
+    EXPECT_NE(seite.find(">2<"), std::string::npos) << seite;  // points, not money
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()),
+                            std::filesystem::directory_iterator()),
+              1);  // no scratch file left beside it
 }
 
 TEST_F(Verwaltung, ResetOfAllTips) {
