@@ -32,6 +32,7 @@ namespace {
 
 // Keeps the printer with its setup for as long as the window lives.
 class DruckerHalter : public QObject {
+    Q_OBJECT
   public:
     QPrinter drucker{QPrinter::HighResolution};
 };
@@ -152,3 +153,5 @@ void Drucken(MainWindow& w) {
 }
 
 }  // namespace kw::ui
+
+#include "admin_commands.moc"
