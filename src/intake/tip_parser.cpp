@@ -201,7 +201,12 @@ class Parser {
         const auto p = z_[0].find(W("Tipps für den Spieltag:"));
         if (p != std::string::npos && p > 0)
             for (auto& zeile : z_) zeile.erase(0, std::min(p, zeile.size()));
-        if (z_.back() == "<--- bis hier in die Zwischenablage kopieren --->") z_.pop_back();
+        // The template ends at its end mark. Whatever a mail carries after it
+        // (greetings, a signature, the quoted original) would otherwise be
+        // read as further match lines.
+        const auto ende = std::find(
+            z_.begin(), z_.end(), std::string("<--- bis hier in die Zwischenablage kopieren --->"));
+        z_.erase(ende, z_.end());
         if (z_.empty()) {
             kein_gueltiger_spieltag();
             return;

@@ -137,17 +137,25 @@ Adressliste AdressenAllerTipper(const TTipprunde& runde, std::string_view trennz
     return a;
 }
 
+int RueckstandSpieltag(const TTipprunde& runde) {
+    return std::max(1, std::min(LetzterErgebnisSpieltag(runde) + 1, AnzahlSpieltage(runde)));
+}
+
+bool ImRueckstand(const TTipprunde& runde, const TTipper& tipper, int m) {
+    const auto& liste = tipper.Tipps[static_cast<std::size_t>(m)];
+    if (liste.empty()) return true;
+    const std::size_t spiele = runde.Paarungen[static_cast<std::size_t>(m)].size();
+    // A list merely shorter than the matchday is not counted as arrears.
+    for (std::size_t i = 0; i < liste.size() && i < spiele; ++i)
+        if (liste[i].Heim == -1 || liste[i].Gast == -1) return true;
+    return false;
+}
+
 Adressliste AdressenRueckstaendigerTipper(const TTipprunde& runde, std::string_view trennzeichen) {
     Adressliste a;
-    const int m = std::max(1, std::min(LetzterErgebnisSpieltag(runde) + 1, AnzahlSpieltage(runde)));
-    const std::size_t spiele = runde.Paarungen[m].size();
+    const int m = RueckstandSpieltag(runde);
     for (const auto& t : runde.Tipper) {
-        const auto& liste = t->Tipps[m];
-        bool rueckstand = liste.empty();
-        // A list merely shorter than the matchday is not counted as arrears.
-        for (std::size_t i = 0; i < liste.size() && i < spiele; ++i)
-            if (liste[i].Heim == -1 || liste[i].Gast == -1) rueckstand = true;
-        if (!rueckstand) continue;
+        if (!ImRueckstand(runde, *t, m)) continue;
         ++a.Anzahl;
         if (!t->Email.empty()) a.Text += t->Email + std::string(trennzeichen);
     }

@@ -53,6 +53,13 @@ struct Adressliste {
 // "Adressen aller Tipper".
 Adressliste AdressenAllerTipper(const TTipprunde& runde, std::string_view trennzeichen);
 
+// The matchday the arrears look at: the one after the last with a played
+// match, at most the last matchday, at least 1.
+int RueckstandSpieltag(const TTipprunde& runde);
+// Whether the tipper has no tip list for matchday m, or one with a missing
+// tip among the matchday's matches (a list merely shorter does not count).
+bool ImRueckstand(const TTipprunde& runde, const TTipper& tipper, int m);
+
 // "Adressen rückständiger Tipper": tippers without a complete tip for the
 // matchday after the last one with a played match.
 Adressliste AdressenRueckstaendigerTipper(const TTipprunde& runde, std::string_view trennzeichen);

@@ -204,6 +204,14 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.kennwort("Connection2", e.Connection2, nullptr);
     v.text("FTPRemoteDir", e.FTPRemoteDir, d.FTPRemoteDir, kLangText);
     v.schalter("FTPZertifikatVertrauen", e.FTPZertifikatVertrauen, d.FTPZertifikatVertrauen);
+    v.text("SMTPServer", e.SMTPServer, d.SMTPServer, kAdresse);
+    v.zahl("SMTPPort", e.SMTPPort, d.SMTPPort, 1, 65535);
+    v.zahl("SMTPTLS", e.SMTPTLS, d.SMTPTLS, TEinstellungen::SMTPOhne, TEinstellungen::SMTPImplizit);
+    v.text("SMTPUser", e.SMTPUser, d.SMTPUser, kKurzText);
+    v.kennwort("Connection3", e.Connection3, nullptr);
+    v.text("OpenLigaDBURL", e.OpenLigaDBURL, d.OpenLigaDBURL, kAdresse);
+    v.text("OpenLigaDBLiga", e.OpenLigaDBLiga, d.OpenLigaDBLiga, kAdresse);
+    v.zahl("OpenLigaDBSaison", e.OpenLigaDBSaison, d.OpenLigaDBSaison, 0, 2100);
 };
 
 constexpr auto homepageoptionen = [](auto& v, auto& e) {

@@ -25,6 +25,9 @@ const std::vector<std::string>& StandardMitteilung();
 inline constexpr const char* kStandardUpdateURL =
     "https://www.kugelwerk.example/update/bundesliga.blexd";
 
+// The public address of OpenLigaDB.
+inline constexpr const char* kStandardOpenLigaDBURL = "https://api.openligadb.de";
+
 struct TEinstellungen {
     // ---- Section "LastFiles" (keys "0".."3") ----
     // Full paths of the four most recently used game files, [0] the most
@@ -113,6 +116,17 @@ struct TEinstellungen {
     // vouches for (a self-signed one of the organiser's own server). Off:
     // such a server is refused.
     bool FTPZertifikatVertrauen = false;
+    // Sending mail (the reminders to tippers in arrears); the sender is HTMLEmail.
+    static constexpr int SMTPOhne = 0, SMTPStartTLS = 1, SMTPImplizit = 2;
+    std::string SMTPServer;
+    int SMTPPort = 587;
+    int SMTPTLS = SMTPStartTLS;  // none, STARTTLS, or TLS from the first byte
+    std::string SMTPUser;        // empty: no login
+    std::string Connection3;     // SMTP password in clear; scrambled in the store
+    // Fixtures and results from OpenLigaDB.
+    std::string OpenLigaDBURL = kStandardOpenLigaDBURL;
+    std::string OpenLigaDBLiga = "bl1";
+    int OpenLigaDBSaison = 0;  // 0: the season running now
 
     // ---- Section "HPGenerator" (the homepage options) ----
     std::string HPTitle = "Bundesliga Tipp-Runde";

@@ -254,6 +254,8 @@ void MainWindow::baue_menue() {
     befehl(
         netz, QStringLiteral("&BL-Ergebnisaktualisierung"), "BLUpdate1",
         [this] { ErgebnisUpdateAusfuehren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_U));
+    befehl(netz, QStringLiteral("Spielplan und Ergebnisse (OpenLigaDB)..."), "OpenLigaDB1",
+           [this] { OpenLigaDBOeffnen(); });
     netz->addSeparator();
     QMenu* mail = netz->addMenu(QStringLiteral("E-&Mail-Funktionen"));
     befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1", {});
@@ -267,6 +269,8 @@ void MainWindow::baue_menue() {
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     befehl(mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1", {},
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    befehl(mail, QStringLiteral("Erinnerung an rückständige Tipper senden"), "Erinnerung1",
+           [this] { ErinnerungOeffnen(); });
     QMenu* ftp = netz->addMenu(QStringLiteral("FTP-Funktionen"));
     befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1",
            [this] { FTPEinstellungenZeigen(*this); });

@@ -124,6 +124,10 @@ class MainWindow : public QMainWindow {
     void Formulareinstellungen();
     void HtmlExportStarten();
     void HtmlFormular();
+    // "Spielplan und Ergebnisse (OpenLigaDB)..." and "Erinnerung an
+    // rückständige Tipper senden" (season_commands.cpp).
+    void OpenLigaDBOeffnen();
+    void ErinnerungOeffnen();
 
     // Window parts the tests reach.
     QTabWidget* seiten() const { return seiten_; }

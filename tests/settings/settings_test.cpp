@@ -12,7 +12,7 @@ namespace {
 
 using Sections = decltype(MemorySettingsStore::sections);
 
-// Everything a record writes, with the two passwords unscrambled (their
+// Everything a record writes, with the passwords unscrambled (their
 // stored form differs from write to write).
 Sections snapshot(TEinstellungen e) {
     e.ConnectionEingegeben = true;
@@ -21,7 +21,7 @@ Sections snapshot(TEinstellungen e) {
     SchreibeAusgabeoptionen(store, e);
     SchreibeInternetoptionen(store, e);
     SchreibeHomepageoptionen(store, e);
-    for (const char* key : {"Connection", "Connection2"}) {
+    for (const char* key : {"Connection", "Connection2", "Connection3"}) {
         auto& v = store.sections["Internet"][key];
         v = EntschleiereKennwort(v);
     }
@@ -129,7 +129,15 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"FTPUser", ""},
           {"Connection2", ""},
           {"FTPRemoteDir", ""},
-          {"FTPZertifikatVertrauen", "0"}}},
+          {"FTPZertifikatVertrauen", "0"},
+          {"SMTPServer", ""},
+          {"SMTPPort", "587"},
+          {"SMTPTLS", "1"},
+          {"SMTPUser", ""},
+          {"Connection3", ""},
+          {"OpenLigaDBURL", "https://api.openligadb.de"},
+          {"OpenLigaDBLiga", "bl1"},
+          {"OpenLigaDBSaison", "0"}}},
         {"HPGenerator",
          {{"HPTitle", "Bundesliga Tipp-Runde"},
           {"HPWelcome", "Willkommen!"},
@@ -246,6 +254,14 @@ TEinstellungen alles_anders() {
     e.Connection2 = "ftp;=\"'";
     e.FTPRemoteDir = "htdocs/tipp";
     e.FTPZertifikatVertrauen = true;
+    e.SMTPServer = "smtp.example.org";
+    e.SMTPPort = 465;
+    e.SMTPTLS = TEinstellungen::SMTPImplizit;
+    e.SMTPUser = "chef";
+    e.Connection3 = W("smtp;ä");
+    e.OpenLigaDBURL = "http://127.0.0.1:8080/";
+    e.OpenLigaDBLiga = "bl2";
+    e.OpenLigaDBSaison = 2024;
     e.HPTitle = "Stammtisch";
     e.HPWelcome = "Hallo!";
     e.Memo = {"Zeile 1", "", "<b>fett</b>"};

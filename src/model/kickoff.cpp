@@ -1,0 +1,85 @@
+#include "model/kickoff.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "model/numbers.h"
+#include "model/text.h"
+
+namespace kw {
+namespace {
+
+std::optional<int> ziffern(std::string_view s, std::size_t min, std::size_t max) {
+    if (s.size() < min || s.size() > max) return std::nullopt;
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
+    return parse_int(s);
+}
+
+std::vector<std::string_view> teile(std::string_view s, char trenner) {
+    std::vector<std::string_view> out;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t ende = s.find(trenner, pos);
+        out.push_back(s.substr(pos, ende == std::string_view::npos ? ende : ende - pos));
+        if (ende == std::string_view::npos) return out;
+        pos = ende + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<Anstoss> LiesAnstoss(const std::string& datum, const std::string& uhrzeit) {
+    const std::string dt = trim(datum);
+    const auto d = teile(dt, '.');
+    if (d.size() != 3) return std::nullopt;
+    const auto tag = ziffern(d[0], 1, 2), monat = ziffern(d[1], 1, 2), jahr = ziffern(d[2], 2, 4);
+    if (!tag || !monat || !jahr || d[2].size() == 3) return std::nullopt;
+    int j = *jahr;
+    if (d[2].size() == 2) j += j < 70 ? 2000 : 1900;
+    namespace chr = std::chrono;
+    const chr::year_month_day ymd{chr::year(j), chr::month(static_cast<unsigned>(*monat)),
+                                  chr::day(static_cast<unsigned>(*tag))};
+    if (!ymd.ok()) return std::nullopt;
+    Anstoss a{j, *monat, *tag, -1, 0};
+    const std::string zeit = trim(uhrzeit);
+    if (zeit.empty()) return a;
+    const auto z = teile(zeit, ':');
+    if (z.size() < 2 || z.size() > 3) return std::nullopt;
+    const auto stunde = ziffern(z[0], 1, 2), minute = ziffern(z[1], 2, 2);
+    if (!stunde || !minute || *stunde > 23 || *minute > 59) return std::nullopt;
+    if (z.size() == 3 && !ziffern(z[2], 2, 2)) return std::nullopt;
+    a.stunde = *stunde;
+    a.minute = *minute;
+    return a;
+}
+
+std::optional<Anstoss> ErsterAnstoss(const TTipprunde& runde, int d) {
+    if (d < 1 || d > kMaxSpieltage) return std::nullopt;
+    std::optional<Anstoss> erster;
+    const auto du = static_cast<std::size_t>(d);
+    for (const TPaarung& p : runde.Paarungen[du]) {
+        if (!p.Heim) continue;
+        const auto a = LiesAnstoss(p.Heim->SpielDatum[du], p.Heim->SpielUhrzeit[du]);
+        if (a && (!erster || *a < *erster)) erster = a;
+    }
+    return erster;
+}
+
+std::string DatumText(const Anstoss& a) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02d.%02d.%02d", a.tag % 100, a.monat % 100,
+                  a.jahr % 100);
+    return puffer;
+}
+
+std::string UhrzeitText(const Anstoss& a) {
+    if (!a.hat_uhrzeit()) return {};
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02d:%02d", a.stunde % 100, a.minute % 100);
+    return puffer;
+}
+
+}  // namespace kw
