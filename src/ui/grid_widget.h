@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "raster/cell_painter.h"
 #include "views/grid.h"
 
 namespace kw::ui {
@@ -103,10 +104,5 @@ class GridView : public QTableView {
     CursorRegel regel_;
     std::vector<ZellEditor> editoren_;
 };
-
-// Paints one cell of a kw::Grid as the screen, the HTML export and printing
-// see it (background, text colour, alignment, bold, line breaks, subscripts).
-void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bool selected,
-                const QPalette& palette, const QFont& font);
 
 }  // namespace kw::ui

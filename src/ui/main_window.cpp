@@ -29,6 +29,7 @@
 #include "model/navigation.h"
 #include "model/schedule.h"
 #include "model/special_rules_form.h"
+#include "ui/admin_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
 #include "ui/internet_commands.h"
@@ -202,7 +203,9 @@ void MainWindow::baue_menue() {
     befehl(datei_, QStringLiteral("&Exportieren"), "Exportieren1", {},
            QKeySequence(Qt::CTRL | Qt::Key_E));
     datei_->addSeparator();
-    befehl(datei_, QStringLiteral("&Drucken"), "Drucken1", {}, QKeySequence(Qt::CTRL | Qt::Key_D));
+    befehl(
+        datei_, QStringLiteral("&Drucken"), "Drucken1", [this] { Drucken(*this); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
     befehl(
         datei_, QStringLiteral("&HTML-Export"), "HTMLExport1", [this] { HtmlExportStarten(); },
         QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -239,12 +242,15 @@ void MainWindow::baue_menue() {
            QKeySequence(Qt::CTRL | Qt::Key_O));
     extras->addSeparator();
     QMenu* mani = extras->addMenu(QStringLiteral("&Manipulation"));
-    befehl(mani, QStringLiteral("T&eam"), "ManiTeam1", {});
-    befehl(mani, QStringLiteral("Spiel-&Gültigkeit"), "ManiSpiel1", {});
+    befehl(mani, QStringLiteral("T&eam"), "ManiTeam1", [this] { TeamManipulation(*this); });
+    befehl(mani, QStringLiteral("Spiel-&Gültigkeit"), "ManiSpiel1",
+           [this] { SpielGueltigkeit(*this); });
     mani->addSeparator();
-    befehl(mani, QStringLiteral("&Tipper"), "ManiTipper1", {});
-    befehl(mani, QStringLiteral("Übersicht der Tipper"), "ManiUebersicht1", {});
-    befehl(mani, QStringLiteral("Alle Tipps &zurücksetzen"), "Zuruecksetzen1", {});
+    befehl(mani, QStringLiteral("&Tipper"), "ManiTipper1", [this] { TipperManipulation(*this); });
+    befehl(mani, QStringLiteral("Übersicht der Tipper"), "ManiUebersicht1",
+           [this] { ManipulationsUebersicht(*this); });
+    befehl(mani, QStringLiteral("Alle Tipps &zurücksetzen"), "Zuruecksetzen1",
+           [this] { AlleTippsZuruecksetzenBefehl(*this); });
 
     QMenu* netz = mb->addMenu(QStringLiteral("&Internet"));
     befehl(
@@ -571,10 +577,14 @@ void MainWindow::WaehrungAnzeigen(const QString& text) {
     auswertung_->waehrung_zeigen(text);
 }
 
-void MainWindow::DatenLoeschen() {
+void MainWindow::DateinamenVergessen() {
     spieldatei_->VergissNamen();
     spieldatei_->Titelzusatz.clear();
     titel_setzen();
+}
+
+void MainWindow::DatenLoeschen() {
+    DateinamenVergessen();
     ClearRound(*runde_);
     ZeigeTeamliste();
     AktualisiereAlleAnsichten();

@@ -37,7 +37,13 @@ class Aufzeichner : public ui::Meldungen {
     QString dateiSpeichern(const QString&, const QString& filter, const QString&) override {
         return datei(filter);
     }
-    QStringList filter;  // the filters the dialogs were shown with
+    QString dateiSpeichernAls(const QString&, const QString& filter,
+                              const QString& vorschlag) override {
+        vorschlaege << vorschlag;
+        return datei(filter);
+    }
+    QStringList vorschlaege;  // the names the save dialogs proposed
+    QStringList filter;       // the filters the dialogs were shown with
 
   private:
     QString datei(const QString& f) {
