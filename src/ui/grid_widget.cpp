@@ -1,5 +1,6 @@
 #include "ui/grid_widget.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -189,6 +190,18 @@ class GridDelegate : public QStyledItemDelegate {
                 e->setTime(t.isValid() ? t : QTime::currentTime());
                 return e;
             }
+            case ZellEditor::Auswahl: {
+                auto* e = new QComboBox(parent);
+                if (view_->auswahl) e->addItems(view_->auswahl(i.row(), i.column()));
+                e->setCurrentIndex(std::max(0, e->findText(*start)));
+                // A choice counts at once, not only when the cell is left.
+                auto* self = const_cast<GridDelegate*>(this);
+                connect(e, &QComboBox::activated, self, [self, e] {
+                    emit self->commitData(e);
+                    emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+                });
+                return e;
+            }
             case ZellEditor::Text:
                 break;
         }
@@ -208,6 +221,8 @@ class GridDelegate : public QStyledItemDelegate {
             text = d->text();
         } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
             text = t->text();
+        } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            text = c->currentText();
         } else {
             QStyledItemDelegate::setModelData(editor, model, i);
             if (view_->editorEnde)
@@ -247,9 +262,21 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
 
 void GridView::setGrid(Grid grid) {
     const QPoint alt = cursor();
+    std::vector<int> breiten;
+    if (spalten_veraenderbar_ && grid.col_count() == model_->grid().col_count())
+        for (int c = 0; c < grid.col_count(); ++c) breiten.push_back(columnWidth(c));
     model_->setGrid(std::move(grid));
     formen();
+    for (int c = 0; c < static_cast<int>(breiten.size()); ++c) setColumnWidth(c, breiten[c]);
     if (alt.y() >= 0) setCursor(alt.y(), alt.x());
+}
+
+void GridView::setSpaltenVeraenderbar(bool on) {
+    spalten_veraenderbar_ = on;
+    QHeaderView* h = horizontalHeader();
+    h->setVisible(on);
+    h->setFixedHeight(on ? 6 : 0);
+    h->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
 }
 
 void GridView::formen() {

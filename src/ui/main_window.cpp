@@ -23,10 +23,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "evaluation/refresh.h"
 #include "model/error.h"
 #include "model/navigation.h"
 #include "model/schedule.h"
 #include "model/special_rules_form.h"
+#include "ui/evaluation_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
 #include "ui/league_page.h"
@@ -88,10 +90,14 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     farben_.TableRasterColor = einstellungen_.TableRasterColor;
     farben_.TableFontColor = einstellungen_.TableFontColor;
     farben_.UseRasterColor = einstellungen_.UseRasterColor;
+    KonfiguriereKompressor(Kompressor);
+    dialoge_ = std::make_unique<FensterDialoge>([this]() -> Meldungen& { return meldungen(); });
+    spieldatei_ = std::make_unique<Spieldatei>(*runde_, Kompressor, einstellungen_, *dialoge_);
 
     baue_seiten();
     baue_menue();
     baue_werkzeugleiste();
+    auswertung_->verbinde_befehle();
     LetzteDateienMenue();
     titel_setzen();
 }
@@ -182,10 +188,12 @@ void MainWindow::baue_menue() {
     befehl(datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1", {},
            QKeySequence(Qt::Key_F12));
     datei_->addSeparator();
-    befehl(datei_, QStringLiteral("&Importieren"), "Importieren1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_I));
-    befehl(datei_, QStringLiteral("&Exportieren"), "Exportieren1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_E));
+    befehl(
+        datei_, QStringLiteral("&Importieren"), "Importieren1", [this] { Importieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    befehl(
+        datei_, QStringLiteral("&Exportieren"), "Exportieren1", [this] { Exportieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
     datei_->addSeparator();
     befehl(datei_, QStringLiteral("&Drucken"), "Drucken1", {}, QKeySequence(Qt::CTRL | Qt::Key_D));
     befehl(datei_, QStringLiteral("&HTML-Export"), "HTMLExport1", {},
@@ -207,19 +215,22 @@ void MainWindow::baue_menue() {
     }
 
     QMenu* extras = mb->addMenu(QStringLiteral("&Extras"));
-    befehl(extras, QStringLiteral("Tabellentipps"), "Tabellentipps1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_T));
+    befehl(
+        extras, QStringLiteral("Tabellentipps"), "Tabellentipps1",
+        [this] { TabellentippsOeffnen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_T));
     befehl(extras, QStringLiteral("&Spezielle Tipp-&Regeln"), "SpezielleTippRegeln1",
            [this] { SpezialRegelnOeffnen(); });
     extras->addSeparator();
     befehl(extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1", {},
            QKeySequence(Qt::CTRL | Qt::Key_V));
     // Ctrl+A belongs to the tip assistant; "Info" only shows the same key.
-    befehl(extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_A));
+    befehl(
+        extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1",
+        [this] { TippAssistentUmschalten(*this); }, QKeySequence(Qt::CTRL | Qt::Key_A));
     extras->addSeparator();
-    befehl(extras, QStringLiteral("&Optionen"), "Optionen1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_O));
+    befehl(
+        extras, QStringLiteral("&Optionen"), "Optionen1",
+        [this] { TabellenOptionenOeffnen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     extras->addSeparator();
     QMenu* mani = extras->addMenu(QStringLiteral("&Manipulation"));
     befehl(mani, QStringLiteral("T&eam"), "ManiTeam1", {});
@@ -400,33 +411,54 @@ void MainWindow::seitenwechsel(int) {
     AktualisiereAlleAnsichten();
 }
 
+// AktualisiereAlleAnsichten and AktualisiereAuswertung evaluate once for the
+// league table and the standings: the standings read the table's positions.
 void MainWindow::AktualisiereAlleAnsichten() {
     ZeigeTippRegeln();
     ZeigeTeamliste();
     ZeigeTipperliste();
     ZeigeSpielpaarungen();
     ZeigeErgebnisseUndTipps();
-    AktualisiereLigatabelle();
-    AktualisiereTipperAuswertung();
+    auswerten();
+    zeige_ligatabelle();
+    zeige_tipperauswertung();
     ZeigeUebersichten();
+    auswertung_->tipptabellen_zeigen();
 }
 
 void MainWindow::AktualisiereAuswertung() {
     ZeigeTippRegeln();
     SpieltagInTipperbereich(*runde_);
     auswertung_->spieltag_zeigen();
-    AktualisiereLigatabelle();
-    AktualisiereTipperAuswertung();
+    auswerten();
+    zeige_ligatabelle();
+    zeige_tipperauswertung();
     ZeigeUebersichten();
+    auswertung_->tipptabellen_zeigen();
 }
 
 void MainWindow::AktualisiereLigatabelle() {
-    spieltage_->knoepfe_setzen();
-    auswertung_->team_box_fuellen();
+    auswerten();
+    zeige_ligatabelle();
 }
 
 void MainWindow::AktualisiereTipperAuswertung() {
-    auswertung_->kasse_zeigen();
+    auswerten();
+    zeige_tipperauswertung();
+}
+
+void MainWindow::auswerten() {
+    for (const std::string& warnung : Auswerten(*runde_))
+        meldungen().information(meldungstext(warnung));
+}
+
+void MainWindow::zeige_ligatabelle() {
+    spieltage_->knoepfe_setzen();
+    auswertung_->ligatabelle_zeigen();
+}
+
+void MainWindow::zeige_tipperauswertung() {
+    auswertung_->tipperauswertung_zeigen();
 }
 
 void MainWindow::FuelleZeitraumBoxen() {
@@ -455,12 +487,11 @@ void MainWindow::ZeigeTippRegeln() {
 }
 
 void MainWindow::ZeigeErgebnisseUndTipps() {
-    auswertung_->spieltag_zeigen();
-    auswertung_->tipper_boxen_fuellen();
+    auswertung_->ergebnisse_zeigen();
 }
 
 void MainWindow::ZeigeUebersichten() {
-    auswertung_->spieltag_zeigen();
+    auswertung_->uebersichten_zeigen();
 }
 
 void MainWindow::WaehrungAnzeigen(const QString& text) {

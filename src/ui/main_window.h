@@ -7,10 +7,13 @@
 #include <QStringList>
 #include <memory>
 
+#include "files/container.h"
+#include "files/game_file.h"
 #include "model/round.h"
 #include "settings/settings.h"
 #include "settings/store.h"
 #include "ui/message_boxes.h"
+#include "ui/window_dialogs.h"
 #include "views/table_colors.h"
 
 class QAction;
@@ -61,6 +64,11 @@ class MainWindow : public QMainWindow {
     void setMeldungen(std::unique_ptr<Meldungen> m) { meldungen_ = std::move(m); }
     const Tabellenfarben& farben() const { return farben_; }
     TEinstellungen& einstellungen() { return einstellungen_; }
+    SettingsStore& store() { return *store_; }
+    // The game file behind the window: its names, the title, open and save.
+    Spieldatei& datei() { return *spieldatei_; }
+    // The container every game file passes through.
+    TKgwkCryptLib Kompressor;
 
     // The recent-files entries after the 13 fixed items of "&Datei"; writes
     // the recent files and view options to the store.
@@ -121,6 +129,10 @@ class MainWindow : public QMainWindow {
     void seitenwechsel(int index);
     void titel_setzen();
     void einstellungen_schreiben();
+    // One evaluation of the round for the league table and the standings.
+    void auswerten();
+    void zeige_ligatabelle();
+    void zeige_tipperauswertung();
 
     std::unique_ptr<TTipprunde> runde_;
     std::unique_ptr<Meldungen> meldungen_;
@@ -137,6 +149,8 @@ class MainWindow : public QMainWindow {
     RegelnSeite* regeln_ = nullptr;
     AuswertungsSeiten* auswertung_ = nullptr;
     QString datei_name_;  // the file saving writes to; empty: ask
+    std::unique_ptr<FensterDialoge> dialoge_;
+    std::unique_ptr<Spieldatei> spieldatei_;
 };
 
 }  // namespace kw::ui

@@ -57,4 +57,13 @@ QString QtMeldungen::dateiSpeichern(const QString& titel, const QString& filter,
     return d.selectedFiles().first();
 }
 
+QString QtMeldungen::dateiSpeichernAls(const QString& titel, const QString& filter,
+                                       const QString& vorschlag) {
+    QFileDialog d(eltern_, titel, QString(), qt_filter(filter));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.selectFile(vorschlag);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
 }  // namespace kw::ui

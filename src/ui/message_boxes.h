@@ -23,6 +23,13 @@ class Meldungen {
     virtual QString dateiOeffnen(const QString& titel, const QString& filter) = 0;
     virtual QString dateiSpeichern(const QString& titel, const QString& filter,
                                    const QString& standard_endung) = 0;
+    // The save dialog offering `vorschlag` (a path with a proposed name); it
+    // asks itself before it overwrites.
+    virtual QString dateiSpeichernAls(const QString& titel, const QString& filter,
+                                      const QString& vorschlag) {
+        (void)vorschlag;
+        return dateiSpeichern(titel, filter, QString());
+    }
 };
 
 // The real dialogs.
@@ -36,6 +43,8 @@ class QtMeldungen : public Meldungen {
     QString dateiOeffnen(const QString& titel, const QString& filter) override;
     QString dateiSpeichern(const QString& titel, const QString& filter,
                            const QString& standard_endung) override;
+    QString dateiSpeichernAls(const QString& titel, const QString& filter,
+                              const QString& vorschlag) override;
 
   private:
     QWidget* eltern_;

@@ -1,0 +1,128 @@
+#include "ui/league_table_page.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "ui/chart_widget.h"
+#include "ui/evaluation_frames.h"
+#include "ui/grid_widget.h"
+#include "ui/main_window.h"
+#include "ui/page_frame.h"
+#include "ui/qt_text.h"
+#include "views/form_curves.h"
+#include "views/league_table_view.h"
+#include "views/team_statistics_view.h"
+#include "views/view_options.h"
+
+namespace kw::ui {
+
+LigatabelleSeite::LigatabelleSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w) {
+    auto* spalten = new QHBoxLayout(inhalt);
+    spalten->setContentsMargins(0, 0, 0, 0);
+    auto* links = new QVBoxLayout;
+    spalten->addLayout(links);
+    LigaZeitraum = new Zeitraum;
+    LigaZeitraum->setObjectName(QStringLiteral("LigaZeitraum"));
+    links->addWidget(LigaZeitraum);
+    auto* tabelle = gruppe(QStringLiteral("Ligatabelle"));
+    auto* tl = new QVBoxLayout(tabelle);
+    LigaTabelle = neue_tabelle("LigaTabelle", true);
+    LigaTabelle->setGrid(LigaTabelleGrid(w.runde(), w.farben()));
+    LigaTabelle->setFixedWidth(LigaTabelle->naturalWidth() + 18);
+    tl->addWidget(LigaTabelle);
+    links->addWidget(tabelle, 1);
+
+    auto* stat = gruppe(QStringLiteral("Statistik"));
+    auto* sl = new QGridLayout(stat);
+    auto* teamzeile = new QHBoxLayout;
+    teamzeile->addWidget(new QLabel(QStringLiteral("Team:")));
+    TeamBox = neue_box("TeamBox", 180);
+    teamzeile->addWidget(TeamBox);
+    teamzeile->addStretch(1);
+    sl->addLayout(teamzeile, 0, 0, 1, 2);
+    TeamStat1 = neue_tabelle("TeamStat1", false);
+    TeamStat1->setFocusPolicy(Qt::NoFocus);
+    SpielTageSammlungGrid = neue_tabelle("SpielTageSammlungGrid", true);
+    TeamStat2 = neue_tabelle("TeamStat2", true);
+    sl->addWidget(TeamStat1, 1, 0, Qt::AlignTop);
+    sl->addWidget(SpielTageSammlungGrid, 2, 0);
+    sl->addWidget(TeamStat2, 1, 1, 2, 1);
+    auto* kurve = gruppe(QStringLiteral("Formkurve"));
+    auto* kl = new QVBoxLayout(kurve);
+    Formkurve = new ChartWidget;
+    Formkurve->setObjectName(QStringLiteral("TeamFormkurve"));
+    Formkurve->setToolTip(
+        QStringLiteral("Positionsverlauf und Ergebniskurve (Sieg/Remis/Niederlage)"));
+    kl->addWidget(Formkurve);
+    sl->addWidget(kurve, 3, 0, 1, 2, Qt::AlignLeft);
+    sl->setRowStretch(2, 1);
+    spalten->addWidget(stat, 1);
+
+    connect(LigaTabelle, &GridView::cursorMoved, this, [this](int row, int) {
+        if (const TTeam* t = LigaTabellenTeam(w_.runde(), row)) zeige_statistik(t);
+    });
+    connect(LigaTabelle, &GridView::fixedCellPressed, this, [this](int row, int) {
+        if (row == 0) alle_teams();
+    });
+    connect(TeamBox, &QComboBox::activated, this, [this](int i) {
+        if (i <= 0 || i > w_.runde().anzahl_teams()) {
+            alle_teams();
+            return;
+        }
+        const TTeam* t = &w_.runde().team(i - 1);
+        const int zeile = LigaTabellenZeile(w_.runde(), t);
+        if (zeile > 0) {
+            const QSignalBlocker still(LigaTabelle);
+            LigaTabelle->setCursor(zeile, 0);
+        } else {
+            entferne_auswahl(LigaTabelle);
+        }
+        zeige_statistik(t);
+    });
+}
+
+void LigatabelleSeite::zeige() {
+    const TTipprunde& r = w_.runde();
+    {
+        const QSignalBlocker still(TeamBox);
+        TeamBox->clear();
+        TeamBox->addItem(qs(r.Rundenname));
+        for (int i = 0; i < r.anzahl_teams(); ++i) TeamBox->addItem(qs(r.team(i).Name));
+    }
+    {
+        const QSignalBlocker still(LigaTabelle);
+        LigaTabelle->setGrid(LigaTabelleGrid(r, w_.farben()));
+        entferne_auswahl(LigaTabelle);
+    }
+    zeige_statistik(nullptr);
+}
+
+void LigatabelleSeite::alle_teams() {
+    entferne_auswahl(LigaTabelle);
+    zeige_statistik(nullptr);
+}
+
+void LigatabelleSeite::zeige_statistik(const TTeam* team) {
+    const TTipprunde& r = w_.runde();
+    int index = 0;
+    for (int i = 0; i < r.anzahl_teams(); ++i)
+        if (&r.team(i) == team) index = i + 1;
+    {
+        const QSignalBlocker still(TeamBox);
+        TeamBox->setCurrentIndex(index < TeamBox->count() ? index : 0);
+    }
+    const bool prozent = AnsichtsoptionenAus(w_.einstellungen()).prozent();
+    const Tabellenfarben& f = w_.farben();
+    setze_fest(TeamStat1, TeamStat1Grid(r, team, prozent, f));
+    SpielTageSammlungGrid->setGrid(kw::SpielTageSammlungGrid(r, team, f));
+    TeamStat2->setGrid(TeamStat2Grid(r, team, prozent, f));
+    TeamStat2->setFixedWidth(TeamStat2->naturalWidth() + 18);
+    SpielTageSammlungGrid->setMinimumWidth(SpielTageSammlungGrid->naturalWidth() + 18);
+    Formkurve->setDrawing(TeamFormkurve(r, team));
+}
+
+}  // namespace kw::ui

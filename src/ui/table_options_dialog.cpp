@@ -1,0 +1,119 @@
+#include "ui/table_options_dialog.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "settings/settings.h"
+#include "ui/qt_text.h"
+
+namespace kw::ui {
+
+namespace {
+
+QLineEdit* feld(const char* name) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFixedWidth(60);
+    return e;
+}
+
+QRadioButton* radio(const char* text, const char* name) {
+    auto* r = new QRadioButton(QString::fromUtf8(text));
+    r->setObjectName(QString::fromLatin1(name));
+    return r;
+}
+
+}  // namespace
+
+TabellenOptionenDialog::TabellenOptionenDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TabellenOptionenDLG"));
+    setWindowTitle(QStringLiteral("Tabelllenoptionen"));
+    auto* l = new QVBoxLayout(this);
+
+    auto* legende = new QGroupBox(QStringLiteral("Legende für die Spieltagübersicht"));
+    auto* ll = new QHBoxLayout(legende);
+    auto* erfolg = new QGroupBox(QStringLiteral("Tipp-Erfolg kennzeichnen durch"));
+    auto* el = new QVBoxLayout(erfolg);
+    ZeichenRadio = radio("Zeichenketten wie folgt definiert", "ZeichenRadio");
+    el->addWidget(ZeichenRadio);
+    auto* zeichen = new QFormLayout;
+    zeichen->setContentsMargins(18, 0, 0, 0);
+    ExaktEdit = feld("ExaktEdit");
+    DifferenzEdit = feld("DifferenzEdit");
+    TendenzEdit = feld("TendenzEdit");
+    zeichen->addRow(QStringLiteral("exaktes Ergebnis:"), ExaktEdit);
+    zeichen->addRow(QStringLiteral("richtige Differenz:"), DifferenzEdit);
+    zeichen->addRow(QStringLiteral("richtigeTendenz:"), TendenzEdit);
+    el->addLayout(zeichen);
+    IndexRadio = radio("Tipp-Punkte als Index", "IndexRadio");
+    el->addWidget(IndexRadio);
+    auto* erfolg_knoepfe = new QButtonGroup(erfolg);
+    erfolg_knoepfe->addButton(ZeichenRadio);
+    erfolg_knoepfe->addButton(IndexRadio);
+    ll->addWidget(erfolg);
+    auto* sonstiges = new QGroupBox(QStringLiteral("Sonstiges"));
+    auto* sl = new QFormLayout(sonstiges);
+    JokerEdit = feld("JokerEdit");
+    AussenseiterEdit = feld("AussenseiterEdit");
+    BilanzEdit = feld("BilanzEdit");
+    sl->addRow(QStringLiteral("Joker:"), JokerEdit);
+    sl->addRow(QStringLiteral("Außenseiter:"), AussenseiterEdit);
+    sl->addRow(QStringLiteral("Tipps nicht bezahlt:"), BilanzEdit);
+    ll->addWidget(sonstiges, 0, Qt::AlignTop);
+    l->addWidget(legende);
+
+    auto* statistik = new QGroupBox(QStringLiteral("Statistiken"));
+    auto* stl = new QHBoxLayout(statistik);
+    ProzentRadio = radio("Prozentuale Werte", "ProzentRadio");
+    AbsolutRadio = radio("Absolute Zahlen", "AbsolutRadio");
+    stl->addWidget(ProzentRadio);
+    stl->addWidget(AbsolutRadio);
+    stl->addStretch(1);
+    l->addWidget(statistik);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    OkButton = new QPushButton(QStringLiteral("&OK"));
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setDefault(true);
+    AbbrechenButton = new QPushButton(QStringLiteral("&Abbrechen"));
+    AbbrechenButton->setObjectName(QStringLiteral("AbbrechenButton"));
+    HilfeButton = new QPushButton(QStringLiteral("&Hilfe"));
+    HilfeButton->setObjectName(QStringLiteral("HilfeButton"));
+    for (QPushButton* b : {OkButton, AbbrechenButton, HilfeButton}) knoepfe->addWidget(b);
+    l->addLayout(knoepfe);
+
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HilfeButton, &QPushButton::clicked, this, &TabellenOptionenDialog::hilfeAngefordert);
+}
+
+void TabellenOptionenDialog::zeige(const TEinstellungen& e) {
+    (e.TippStrFormation == 1 ? IndexRadio : ZeichenRadio)->setChecked(true);
+    ExaktEdit->setText(qs(e.ExactStr));
+    DifferenzEdit->setText(qs(e.DiffStr));
+    TendenzEdit->setText(qs(e.TendStr));
+    JokerEdit->setText(qs(e.JokerStr));
+    AussenseiterEdit->setText(qs(e.OutsiderStr));
+    BilanzEdit->setText(qs(e.BilanzStr));
+    (e.StatisticFormation == 1 ? AbsolutRadio : ProzentRadio)->setChecked(true);
+}
+
+void TabellenOptionenDialog::uebernehmen(TEinstellungen& e) const {
+    e.TippStrFormation = IndexRadio->isChecked() ? 1 : 0;
+    e.ExactStr = cp(ExaktEdit->text());
+    e.DiffStr = cp(DifferenzEdit->text());
+    e.TendStr = cp(TendenzEdit->text());
+    e.JokerStr = cp(JokerEdit->text());
+    e.OutsiderStr = cp(AussenseiterEdit->text());
+    e.BilanzStr = cp(BilanzEdit->text());
+    e.StatisticFormation = AbsolutRadio->isChecked() ? 1 : 0;
+}
+
+}  // namespace kw::ui

@@ -1,0 +1,35 @@
+// The core's questions and messages midway through a command (opening,
+// saving, importing), answered by the window's message boxes and file
+// dialogs. Whatever Meldungen the window holds at the moment answers, so that
+// a test's recorder sees the exact texts.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "files/dialogs.h"
+
+namespace kw::ui {
+
+class Meldungen;
+
+class FensterDialoge : public Dialoge {
+  public:
+    explicit FensterDialoge(std::function<Meldungen&()> meldungen)
+        : meldungen_(std::move(meldungen)) {}
+
+    bool frage(const std::string& text) override;
+    void meldung(const std::string& text) override;
+    std::string datei_zum_speichern() override;
+    std::string datei_zum_oeffnen() override;
+
+  private:
+    std::function<Meldungen&()> meldungen_;
+};
+
+// A path of the file system as Qt shows it, and back.
+QString qpfad(const std::string& pfad);
+std::string pfad(const QString& text);
+
+}  // namespace kw::ui
