@@ -14,6 +14,7 @@
 #include "ui/league_table_page.h"
 #include "ui/main_window.h"
 #include "ui/overview_pages.h"
+#include "ui/page_frame.h"
 #include "ui/qt_text.h"
 #include "ui/results_page.h"
 #include "ui/table_options_dialog.h"
@@ -91,6 +92,10 @@ void setze_fest(GridView* view, Grid grid) {
     view->setFixedSize(view->naturalWidth(), hoehe);
 }
 
+void weisse_schalter(QWidget* seite) {
+    seite->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { color: white; }"));
+}
+
 void entferne_auswahl(GridView* view) {
     view->clearSelection();
     view->setCurrentIndex(QModelIndex());
@@ -111,6 +116,10 @@ AuswertungsSeiten::AuswertungsSeiten(MainWindow& w, QWidget* ergebnisse, QWidget
     tipptabellen_ = new TipptabellenSeite(w, tipptabellen);
     spieltaguebersicht_ = new SpieltaguebersichtSeite(w, *this, spieltag);
     saison_ = new SaisonuebersichtSeite(w, saison);
+    for (QWidget* seite : {ergebnisse, ligatabelle, tipprunde, tipptabellen, spieltag, saison}) {
+        weisse_schalter(seite);
+        kompakt(seite);
+    }
     TeamBox = ligatabelle_->TeamBox;
     KassenStandEdit = tipprunde_->KassenStandEdit;
 

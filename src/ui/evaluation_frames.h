@@ -62,6 +62,8 @@ QVBoxLayout* seitenspalte(QWidget* seite);
 GridView* neue_tabelle(const char* name, bool zeilenauswahl);
 // Shows `grid` in a grid as large as its cells, without scroll bars.
 void setze_fest(GridView* view, Grid grid);
+// Check boxes and radio buttons in white, as the captions of the dark pages.
+void weisse_schalter(QWidget* seite);
 // No row selected, no cursor.
 void entferne_auswahl(GridView* view);
 

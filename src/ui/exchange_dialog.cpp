@@ -27,10 +27,13 @@ ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent) {
                        "Diese können Sie dann z.B. per Email versenden und \n"
                        "der Empfänger kann die Informationen dann über die \n"
                        "Import-Funktion mit in seine Tipprunde aufnehmen."));
-    Hilfetext->setFixedHeight(Hilfetext->fontMetrics().lineSpacing() * 9);
-    Hilfetext->setMinimumWidth(Hilfetext->fontMetrics().horizontalAdvance(QStringLiteral(
-                                   "einzelne Tipper exportieren um diese Daten z.B. mit ")) +
-                               30);
+    Hilfetext->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QFontMetrics fm = Hilfetext->fontMetrics();
+    int breite = 0;
+    for (const QString& zeile : Hilfetext->toPlainText().split(QChar('\n')))
+        breite = std::max(breite, fm.horizontalAdvance(zeile));
+    const int rand = 2 * (Hilfetext->frameWidth() + 6);
+    Hilfetext->setFixedSize(breite + rand, 8 * fm.lineSpacing() + rand);
     l->addWidget(Hilfetext);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(new QLabel(QStringLiteral("Export von:")));

@@ -336,6 +336,13 @@ int GridView::naturalWidth() const {
     return w;
 }
 
+int GridView::naturalHeight() const {
+    int h = 2 * frameWidth();
+    if (!horizontalHeader()->isHidden()) h += horizontalHeader()->height();
+    for (int r = 0; r < model_->rowCount(); ++r) h += rowHeight(r);
+    return h;
+}
+
 QModelIndex GridView::regel_anwenden(const QModelIndex& nach) const {
     if (!nach.isValid()) return nach;
     const Grid& g = model_->grid();

@@ -92,6 +92,8 @@ class GridView : public QTableView {
 
     // Width that shows every column without a horizontal scroll bar.
     int naturalWidth() const;
+    // Height that shows every row without a vertical scroll bar.
+    int naturalHeight() const;
 
   signals:
     void cellDoubleClicked(int row, int col);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/chart_widget.h"
@@ -32,7 +33,8 @@ LigatabelleSeite::LigatabelleSeite(MainWindow& w, QWidget* inhalt) : QObject(inh
     auto* tl = new QVBoxLayout(tabelle);
     LigaTabelle = neue_tabelle("LigaTabelle", true);
     LigaTabelle->setGrid(LigaTabelleGrid(w.runde(), w.farben()));
-    LigaTabelle->setFixedWidth(LigaTabelle->naturalWidth() + 18);
+    // A full league fits the page's height: no room kept for a scroll bar.
+    LigaTabelle->setFixedWidth(LigaTabelle->naturalWidth() + 2);
     tl->addWidget(LigaTabelle);
     links->addWidget(tabelle, 1);
 
@@ -46,11 +48,16 @@ LigatabelleSeite::LigatabelleSeite(MainWindow& w, QWidget* inhalt) : QObject(inh
     sl->addLayout(teamzeile, 0, 0, 1, 2);
     TeamStat1 = neue_tabelle("TeamStat1", false);
     TeamStat1->setFocusPolicy(Qt::NoFocus);
+    sl->addWidget(TeamStat1, 1, 0, 1, 2, Qt::AlignLeft);
+    // The team's matchdays and the result frequencies share the room
+    // between the record and the chart.
+    Listen = new QTabWidget;
+    Listen->setObjectName(QStringLiteral("StatistikListen"));
     SpielTageSammlungGrid = neue_tabelle("SpielTageSammlungGrid", true);
     TeamStat2 = neue_tabelle("TeamStat2", true);
-    sl->addWidget(TeamStat1, 1, 0, Qt::AlignTop);
-    sl->addWidget(SpielTageSammlungGrid, 2, 0);
-    sl->addWidget(TeamStat2, 1, 1, 2, 1);
+    Listen->addTab(SpielTageSammlungGrid, QStringLiteral("Spieltage"));
+    Listen->addTab(TeamStat2, QStringLiteral("Ergebnisse"));
+    sl->addWidget(Listen, 2, 0, 1, 2);
     auto* kurve = gruppe(QStringLiteral("Formkurve"));
     auto* kl = new QVBoxLayout(kurve);
     Formkurve = new ChartWidget;
@@ -120,8 +127,7 @@ void LigatabelleSeite::zeige_statistik(const TTeam* team) {
     setze_fest(TeamStat1, TeamStat1Grid(r, team, prozent, f));
     SpielTageSammlungGrid->setGrid(kw::SpielTageSammlungGrid(r, team, f));
     TeamStat2->setGrid(TeamStat2Grid(r, team, prozent, f));
-    TeamStat2->setFixedWidth(TeamStat2->naturalWidth() + 18);
-    SpielTageSammlungGrid->setMinimumWidth(SpielTageSammlungGrid->naturalWidth() + 18);
+    Listen->setMinimumWidth(SpielTageSammlungGrid->naturalWidth() + 20);
     Formkurve->setDrawing(TeamFormkurve(r, team));
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QComboBox;
+class QTabWidget;
 class QWidget;
 
 namespace kw {
@@ -33,6 +34,7 @@ class LigatabelleSeite : public QObject {
     GridView* LigaTabelle = nullptr;
     QComboBox* TeamBox = nullptr;
     GridView* TeamStat1 = nullptr;
+    QTabWidget* Listen = nullptr;  // "Spieltage" and "Ergebnisse"
     GridView* SpielTageSammlungGrid = nullptr;
     GridView* TeamStat2 = nullptr;
     ChartWidget* Formkurve = nullptr;

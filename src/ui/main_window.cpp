@@ -149,10 +149,13 @@ void MainWindow::baue_seiten() {
         inhalte[i] = r.inhalt;
     }
     for (int i = 0; i < 10; ++i) kompakt(seiten_->widget(i));
-    // Slim group frames that read well on the dark pages.
+    // Slim group frames and white captions that read well on the dark pages
+    // (under a style sheet the pages' palettes do not reach their children).
     seiten_->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px;"
-        " margin-top: 7px; padding-top: 5px; }"
+        " margin-top: 7px; padding-top: 5px; color: white; }"
+        "QLabel { color: white; }"
+        "QLabel:disabled { color: #b8b8b8; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 0px; padding: 0 2px; }"
         "QLineEdit { padding: 0px 1px; }"
         "QPushButton { padding: 2px 6px; }"));

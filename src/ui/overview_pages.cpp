@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <climits>
 
 #include "model/navigation.h"
 #include "model/schedule.h"
@@ -59,6 +59,14 @@ GridView* uebersicht(const char* name) {
     g->setSpaltenVeraenderbar(true);
     g->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     return g;
+}
+
+// The grid is as high as its rows (and the horizontal scroll bar when the
+// columns are wider than the page) and no higher; a shorter page scrolls.
+int mit_rollbalken(GridView* g) {
+    int h = g->naturalHeight();
+    if (g->naturalWidth() > g->width()) h += g->horizontalScrollBar()->sizeHint().height();
+    return h;
 }
 
 }  // namespace
@@ -158,8 +166,7 @@ void SpieltaguebersichtSeite::zeige() {
         return;
     }
     UebersichtGrid1->setGrid(UebersichtGrid(r, r.AktuellerSpieltag, o));
-    UebersichtGrid1->setMaximumHeight(
-        UebersichtHoehe(INT_MAX / 2, r.anzahl_tipper(), o.TipTendency));
+    UebersichtGrid1->setMaximumHeight(mit_rollbalken(UebersichtGrid1));
 }
 
 SaisonuebersichtSeite::SaisonuebersichtSeite(MainWindow& w, QWidget* inhalt)
@@ -189,7 +196,7 @@ void SaisonuebersichtSeite::zeige() {
     const Ansichtsoptionen o = fensteroptionen(w_);
     waehle(Sortierung, o.SortRuleSaison);
     SaisonGrid->setGrid(kw::SaisonGrid(r, o));
-    SaisonGrid->setMaximumHeight(SaisonHoehe(INT_MAX / 2, r.anzahl_tipper()));
+    SaisonGrid->setMaximumHeight(mit_rollbalken(SaisonGrid));
 }
 
 }  // namespace kw::ui

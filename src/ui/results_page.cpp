@@ -63,10 +63,11 @@ ErgebnisseSeite::ErgebnisseSeite(MainWindow& w, AuswertungsSeiten& seiten, QWidg
     ErgebnisUndTippListe->setObjectName(QStringLiteral("ErgebnisUndTippListe"));
     ErgebnisUndTippListe->setGrid(ErgebnisUndTippGrid(w.runde(), 1, -1, w.farben()));
     ErgebnisUndTippListe->setFixedWidth(ErgebnisUndTippListe->naturalWidth() + 18);
+    // As high as its rows while the page has room.
+    ErgebnisUndTippListe->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     pl->addWidget(ErgebnisUndTippListe, 2, 0, 1, 5);
     pl->setColumnStretch(4, 1);
-    pl->setRowStretch(2, 1);
-    l->addWidget(paarungen, 1);
+    l->addWidget(paarungen);
 
     auto* unten = new QHBoxLayout;
     Besonderheiten = gruppe(QStringLiteral("Besonderheiten"));
@@ -125,6 +126,7 @@ ErgebnisseSeite::ErgebnisseSeite(MainWindow& w, AuswertungsSeiten& seiten, QWidg
     unten->setAlignment(Besonderheiten, Qt::AlignTop);
     unten->addStretch(1);
     l->addLayout(unten);
+    l->addStretch(1);
     Besonderheiten->setVisible(false);
 
     // The grid: only HT and GT are edited, the cursor keeps to them.

@@ -26,6 +26,9 @@ TipprundeSeite::TipprundeSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
     spalten->setContentsMargins(0, 0, 0, 0);
     auto* links = new QVBoxLayout;
     spalten->addLayout(links);
+    TipprundeZeitraum = new Zeitraum;
+    TipprundeZeitraum->setObjectName(QStringLiteral("TipprundeZeitraum"));
+    links->addWidget(TipprundeZeitraum);
     auto* tabelle = gruppe(QStringLiteral("Tippertabelle"));
     auto* tl = new QVBoxLayout(tabelle);
     TipperTabelle = neue_tabelle("TipperTabelle", true);
@@ -48,9 +51,6 @@ TipprundeSeite::TipprundeSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
 
     auto* rechts = new QVBoxLayout;
     spalten->addLayout(rechts, 1);
-    TipprundeZeitraum = new Zeitraum;
-    TipprundeZeitraum->setObjectName(QStringLiteral("TipprundeZeitraum"));
-    rechts->addWidget(TipprundeZeitraum);
     auto* stat = gruppe(QStringLiteral("Allgemeine Tipper-Statistik"));
     auto* sl = new QGridLayout(stat);
     auto* tipperzeile = new QHBoxLayout;
@@ -69,6 +69,7 @@ TipprundeSeite::TipprundeSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
     sl->addWidget(TipperStat3, 2, 0, Qt::AlignTop);
     sl->addWidget(TipperStat4, 3, 0, 1, 2, Qt::AlignTop);
     sl->addWidget(TipperStat2, 1, 1, 2, 1);
+    sl->setRowStretch(2, 1);
     auto* kurve = gruppe(QStringLiteral("Formkurve"));
     auto* kl = new QVBoxLayout(kurve);
     Formkurve = new ChartWidget;
