@@ -140,13 +140,16 @@ AuswertungsSeiten::AuswertungsSeiten(MainWindow& w, QWidget* ergebnisse, QWidget
 }
 
 void AuswertungsSeiten::tipper_bereich(Zeitraum* z, bool ergebnisse_neu) {
+    // Every pair shows the range at once, not only after the next page change.
     connect(z, &Zeitraum::vonGewaehlt, this, [this, ergebnisse_neu](int d) {
         WaehleVon(w_.runde(), Bereich::Tipper, d);
+        w_.FuelleZeitraumBoxen();
         if (ergebnisse_neu) w_.ZeigeErgebnisseUndTipps();
         w_.AktualisiereAuswertung();
     });
     connect(z, &Zeitraum::bisGewaehlt, this, [this, ergebnisse_neu](int d) {
         WaehleBis(w_.runde(), Bereich::Tipper, d);
+        w_.FuelleZeitraumBoxen();
         if (ergebnisse_neu) w_.ZeigeErgebnisseUndTipps();
         w_.AktualisiereAuswertung();
     });
