@@ -80,12 +80,12 @@ TabellenOptionenDialog::TabellenOptionenDialog(QWidget* parent) : QDialog(parent
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     OkButton = new QPushButton(QStringLiteral("&OK"));
-    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setObjectName(QStringLiteral("OptionenOkButton"));
     OkButton->setDefault(true);
     AbbrechenButton = new QPushButton(QStringLiteral("&Abbrechen"));
-    AbbrechenButton->setObjectName(QStringLiteral("AbbrechenButton"));
+    AbbrechenButton->setObjectName(QStringLiteral("OptionenAbbrechenButton"));
     HilfeButton = new QPushButton(QStringLiteral("&Hilfe"));
-    HilfeButton->setObjectName(QStringLiteral("HilfeButton"));
+    HilfeButton->setObjectName(QStringLiteral("OptionenHilfeButton"));
     for (QPushButton* b : {OkButton, AbbrechenButton, HilfeButton}) knoepfe->addWidget(b);
     l->addLayout(knoepfe);
 

@@ -130,11 +130,11 @@ MeisterDialog::MeisterDialog(TTipprunde& r, const Tabellenfarben& farben, QWidge
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     UebernehmenButton = new QPushButton(QStringLiteral("Übernehmen"));
-    UebernehmenButton->setObjectName(QStringLiteral("UebernehmenButton"));
+    UebernehmenButton->setObjectName(QStringLiteral("MeisterUebernehmenButton"));
     SchliessenButton = new QPushButton(QStringLiteral("Schließen"));
-    SchliessenButton->setObjectName(QStringLiteral("SchliessenButton"));
+    SchliessenButton->setObjectName(QStringLiteral("MeisterSchliessenButton"));
     AbbrechenButton = new QPushButton(QStringLiteral("Abbrechen"));
-    AbbrechenButton->setObjectName(QStringLiteral("AbbrechenButton"));
+    AbbrechenButton->setObjectName(QStringLiteral("MeisterAbbrechenButton"));
     for (QPushButton* b : {UebernehmenButton, SchliessenButton, AbbrechenButton}) {
         b->setAutoDefault(false);
         knoepfe->addWidget(b);
