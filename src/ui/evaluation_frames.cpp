@@ -92,6 +92,39 @@ void setze_fest(GridView* view, Grid grid) {
     view->setFixedSize(view->naturalWidth(), hoehe);
 }
 
+void fuelle_auswahl(QComboBox* box, const QString& erster, const QStringList& namen) {
+    const QSignalBlocker still(box);
+    const int alt = box->currentIndex();
+    box->clear();
+    box->addItem(erster);
+    box->addItems(namen);
+    box->setCurrentIndex(alt >= 0 && alt < box->count() ? alt : 0);
+}
+
+void verbinde_auswahl(QObject* kontext, Auswahlpaar p) {
+    QObject::connect(p.tabelle, &GridView::cursorMoved, kontext, [p](int row, int) {
+        const int e = p.eintrag(row);
+        if (e >= 0) p.zeige(e);
+    });
+    // The header stands for all only when there is someone to stand for.
+    QObject::connect(p.tabelle, &GridView::fixedCellPressed, kontext, [p](int row, int) {
+        if (row != 0 || p.anzahl() == 0) return;
+        entferne_auswahl(p.tabelle);
+        p.zeige(-1);
+    });
+    QObject::connect(p.box, &QComboBox::activated, kontext, [p](int i) {
+        const int e = i >= 1 && i <= p.anzahl() ? i - 1 : -1;
+        const int z = e >= 0 ? p.zeile(e) : 0;
+        if (z > 0) {
+            const QSignalBlocker still(p.tabelle);
+            p.tabelle->setCursor(z, 0);
+        } else {
+            entferne_auswahl(p.tabelle);
+        }
+        p.zeige(e);
+    });
+}
+
 void weisse_schalter(QWidget* seite) {
     seite->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { color: white; }"));
 }

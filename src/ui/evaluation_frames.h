@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -62,6 +64,25 @@ QVBoxLayout* seitenspalte(QWidget* seite);
 GridView* neue_tabelle(const char* name, bool zeilenauswahl);
 // Shows `grid` in a grid as large as its cells, without scroll bars.
 void setze_fest(GridView* view, Grid grid);
+// `erster` (standing for all), then `namen`; the item chosen before stays
+// chosen while it exists.
+void fuelle_auswahl(QComboBox* box, const QString& erster, const QStringList& namen);
+
+// A ranking table whose rows stand for teams (tippers) and a box listing
+// "all" first, then each in list order, driving each other: a row chosen
+// shows its record and names it in the box; a name chosen selects its row;
+// the header row and the first item stand for all. Records are list indices,
+// -1 for all.
+struct Auswahlpaar {
+    GridView* tabelle = nullptr;
+    QComboBox* box = nullptr;
+    std::function<int(int zeile)> eintrag;  // the record of a body row, -1 for none
+    std::function<int(int eintrag)> zeile;  // the row of a record, 0 when not listed
+    std::function<int()> anzahl;            // number of records
+    std::function<void(int eintrag)> zeige;
+};
+void verbinde_auswahl(QObject* kontext, Auswahlpaar paar);
+
 // Check boxes and radio buttons in white, as the captions of the dark pages.
 void weisse_schalter(QWidget* seite);
 // No row selected, no cursor.

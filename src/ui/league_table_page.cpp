@@ -69,58 +69,40 @@ LigatabelleSeite::LigatabelleSeite(MainWindow& w, QWidget* inhalt) : QObject(inh
     sl->setRowStretch(2, 1);
     spalten->addWidget(stat, 1);
 
-    connect(LigaTabelle, &GridView::cursorMoved, this, [this](int row, int) {
-        if (const TTeam* t = LigaTabellenTeam(w_.runde(), row)) zeige_statistik(t);
-    });
-    connect(LigaTabelle, &GridView::fixedCellPressed, this, [this](int row, int) {
-        if (row == 0) alle_teams();
-    });
-    connect(TeamBox, &QComboBox::activated, this, [this](int i) {
-        if (i <= 0 || i > w_.runde().anzahl_teams()) {
-            alle_teams();
-            return;
-        }
-        const TTeam* t = &w_.runde().team(i - 1);
-        const int zeile = LigaTabellenZeile(w_.runde(), t);
-        if (zeile > 0) {
-            const QSignalBlocker still(LigaTabelle);
-            LigaTabelle->setCursor(zeile, 0);
-        } else {
-            entferne_auswahl(LigaTabelle);
-        }
-        zeige_statistik(t);
-    });
+    verbinde_auswahl(
+        this,
+        {LigaTabelle, TeamBox,
+         [this](int zeile) { return index(LigaTabellenTeam(w_.runde(), zeile)); },
+         [this](int e) { return LigaTabellenZeile(w_.runde(), &w_.runde().team(e)); },
+         [this] { return w_.runde().anzahl_teams(); }, [this](int e) { zeige_statistik(e); }});
+}
+
+int LigatabelleSeite::index(const TTeam* team) const {
+    const TTipprunde& r = w_.runde();
+    for (int i = 0; i < r.anzahl_teams(); ++i)
+        if (&r.team(i) == team) return i;
+    return -1;
 }
 
 void LigatabelleSeite::zeige() {
     const TTipprunde& r = w_.runde();
-    {
-        const QSignalBlocker still(TeamBox);
-        TeamBox->clear();
-        TeamBox->addItem(qs(r.Rundenname));
-        for (int i = 0; i < r.anzahl_teams(); ++i) TeamBox->addItem(qs(r.team(i).Name));
-    }
+    QStringList namen;
+    for (int i = 0; i < r.anzahl_teams(); ++i) namen << qs(r.team(i).Name);
+    fuelle_auswahl(TeamBox, qs(r.Rundenname), namen);
     {
         const QSignalBlocker still(LigaTabelle);
         LigaTabelle->setGrid(LigaTabelleGrid(r, w_.farben()));
         entferne_auswahl(LigaTabelle);
     }
-    zeige_statistik(nullptr);
+    zeige_statistik(-1);
 }
 
-void LigatabelleSeite::alle_teams() {
-    entferne_auswahl(LigaTabelle);
-    zeige_statistik(nullptr);
-}
-
-void LigatabelleSeite::zeige_statistik(const TTeam* team) {
+void LigatabelleSeite::zeige_statistik(int e) {
     const TTipprunde& r = w_.runde();
-    int index = 0;
-    for (int i = 0; i < r.anzahl_teams(); ++i)
-        if (&r.team(i) == team) index = i + 1;
+    const TTeam* team = e >= 0 && e < r.anzahl_teams() ? &r.team(e) : nullptr;
     {
         const QSignalBlocker still(TeamBox);
-        TeamBox->setCurrentIndex(index < TeamBox->count() ? index : 0);
+        TeamBox->setCurrentIndex(team && e + 1 < TeamBox->count() ? e + 1 : 0);
     }
     const bool prozent = AnsichtsoptionenAus(w_.einstellungen()).prozent();
     const Tabellenfarben& f = w_.farben();

@@ -27,8 +27,9 @@ class LigatabelleSeite : public QObject {
     // The table after the league evaluation, the team box refilled and the
     // statistics of all teams.
     void zeige();
-    // The statistics group and the form curve of `team` (all teams for none).
-    void zeige_statistik(const TTeam* team);
+    // The statistics group and the form curve of team `e` (list index; all
+    // teams for -1).
+    void zeige_statistik(int e);
 
     Zeitraum* LigaZeitraum = nullptr;
     GridView* LigaTabelle = nullptr;
@@ -40,7 +41,7 @@ class LigatabelleSeite : public QObject {
     ChartWidget* Formkurve = nullptr;
 
   private:
-    void alle_teams();
+    int index(const TTeam* team) const;
 
     MainWindow& w_;
 };

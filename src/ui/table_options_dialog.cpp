@@ -16,11 +16,21 @@ namespace kw::ui {
 
 namespace {
 
-QLineEdit* feld(const char* name) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(60);
-    return e;
+struct Feld {
+    const char* beschriftung;
+    const char* name;
+    QLineEdit** edit;
+};
+
+// Labelled fields for the marker texts, one per row.
+void felder(QFormLayout* l, std::initializer_list<Feld> liste) {
+    for (const Feld& f : liste) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(f.name));
+        e->setFixedWidth(60);
+        l->addRow(QString::fromUtf8(f.beschriftung), e);
+        *f.edit = e;
+    }
 }
 
 QRadioButton* radio(const char* text, const char* name) {
@@ -44,12 +54,9 @@ TabellenOptionenDialog::TabellenOptionenDialog(QWidget* parent) : QDialog(parent
     el->addWidget(ZeichenRadio);
     auto* zeichen = new QFormLayout;
     zeichen->setContentsMargins(18, 0, 0, 0);
-    ExaktEdit = feld("ExaktEdit");
-    DifferenzEdit = feld("DifferenzEdit");
-    TendenzEdit = feld("TendenzEdit");
-    zeichen->addRow(QStringLiteral("exaktes Ergebnis:"), ExaktEdit);
-    zeichen->addRow(QStringLiteral("richtige Differenz:"), DifferenzEdit);
-    zeichen->addRow(QStringLiteral("richtigeTendenz:"), TendenzEdit);
+    felder(zeichen, {{"exaktes Ergebnis:", "ExaktEdit", &ExaktEdit},
+                     {"richtige Differenz:", "DifferenzEdit", &DifferenzEdit},
+                     {"richtigeTendenz:", "TendenzEdit", &TendenzEdit}});
     el->addLayout(zeichen);
     IndexRadio = radio("Tipp-Punkte als Index", "IndexRadio");
     el->addWidget(IndexRadio);
@@ -59,12 +66,9 @@ TabellenOptionenDialog::TabellenOptionenDialog(QWidget* parent) : QDialog(parent
     ll->addWidget(erfolg);
     auto* sonstiges = new QGroupBox(QStringLiteral("Sonstiges"));
     auto* sl = new QFormLayout(sonstiges);
-    JokerEdit = feld("JokerEdit");
-    AussenseiterEdit = feld("AussenseiterEdit");
-    BilanzEdit = feld("BilanzEdit");
-    sl->addRow(QStringLiteral("Joker:"), JokerEdit);
-    sl->addRow(QStringLiteral("Außenseiter:"), AussenseiterEdit);
-    sl->addRow(QStringLiteral("Tipps nicht bezahlt:"), BilanzEdit);
+    felder(sl, {{"Joker:", "JokerEdit", &JokerEdit},
+                {"Außenseiter:", "AussenseiterEdit", &AussenseiterEdit},
+                {"Tipps nicht bezahlt:", "BilanzEdit", &BilanzEdit}});
     ll->addWidget(sonstiges, 0, Qt::AlignTop);
     l->addWidget(legende);
 

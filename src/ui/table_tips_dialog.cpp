@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 
 #include "model/numbers.h"
 #include "ui/focus_events.h"
@@ -37,6 +38,15 @@ QLabel* titel(const char* name) {
     return l;
 }
 
+// Table 0 and table 1 side by side, each under its label.
+void nebeneinander(QGridLayout* l, int zeile, std::array<QLabel*, 2> titel,
+                   std::array<GridView*, 2> grids) {
+    for (int h = 0; h < 2; ++h) {
+        l->addWidget(titel[static_cast<std::size_t>(h)], zeile, h);
+        l->addWidget(grids[static_cast<std::size_t>(h)], zeile + 1, h);
+    }
+}
+
 }  // namespace
 
 MeisterDialog::MeisterDialog(TTipprunde& r, const Tabellenfarben& farben, QWidget* parent)
@@ -55,10 +65,8 @@ MeisterDialog::MeisterDialog(TTipprunde& r, const Tabellenfarben& farben, QWidge
     TabellenLabel2 = titel("TabellenLabel2");
     MeisterPunkteTabelle = punktetabelle("MeisterPunkteTabelle", 0);
     MeisterPunkteTabelle2 = punktetabelle("MeisterPunkteTabelle2", 1);
-    tabellen->addWidget(TabellenLabel, 0, 0);
-    tabellen->addWidget(TabellenLabel2, 0, 1);
-    tabellen->addWidget(MeisterPunkteTabelle, 1, 0);
-    tabellen->addWidget(MeisterPunkteTabelle2, 1, 1);
+    nebeneinander(tabellen, 0, {TabellenLabel, TabellenLabel2},
+                  {MeisterPunkteTabelle, MeisterPunkteTabelle2});
     rl->addLayout(tabellen);
     auto* rechts = new QVBoxLayout;
     auto* runden = new QGroupBox(QStringLiteral("Hin-/Rückrunde"));
@@ -121,10 +129,7 @@ MeisterDialog::MeisterDialog(TTipprunde& r, const Tabellenfarben& farben, QWidge
     TippLabel2 = titel("TippLabel2");
     MeisterTippTabelle = tipptabelle("MeisterTippTabelle", 0);
     MeisterTippTabelle2 = tipptabelle("MeisterTippTabelle2", 1);
-    tl->addWidget(TippLabel, 1, 0);
-    tl->addWidget(TippLabel2, 1, 1);
-    tl->addWidget(MeisterTippTabelle, 2, 0);
-    tl->addWidget(MeisterTippTabelle2, 2, 1);
+    nebeneinander(tl, 1, {TippLabel, TippLabel2}, {MeisterTippTabelle, MeisterTippTabelle2});
     Seiten->addTab(tipps, QStringLiteral("Tabellentipps"));
 
     auto* knoepfe = new QHBoxLayout;

@@ -31,18 +31,19 @@ TipptabellenSeite::TipptabellenSeite(MainWindow& w, QWidget* inhalt) : QObject(i
     l->addLayout(oben);
 
     auto* tabellen = new QHBoxLayout;
-    LigaGruppe = gruppe(QString());
-    LigaGruppe->setObjectName(QStringLiteral("TipperLigaGruppe"));
-    auto* ll = new QVBoxLayout(LigaGruppe);
-    TipperLigaTabelle = neue_tabelle("TipperLigaTabelle", true);
-    ll->addWidget(TipperLigaTabelle);
-    tabellen->addWidget(LigaGruppe);
-    PunkteGruppe = gruppe(QString());
-    PunkteGruppe->setObjectName(QStringLiteral("TipperPunkteGruppe"));
-    auto* pl = new QVBoxLayout(PunkteGruppe);
-    TipperLigaPunkteTabelle = neue_tabelle("TipperLigaPunkteTabelle", true);
-    pl->addWidget(TipperLigaPunkteTabelle);
-    tabellen->addWidget(PunkteGruppe);
+    // A group whose caption names whose tips the grid shows.
+    const auto gruppe_mit = [tabellen](const char* gruppenname, const char* name, GridView*& grid) {
+        auto* g = gruppe(QString());
+        g->setObjectName(QString::fromLatin1(gruppenname));
+        auto* gl = new QVBoxLayout(g);
+        grid = neue_tabelle(name, true);
+        gl->addWidget(grid);
+        tabellen->addWidget(g);
+        return g;
+    };
+    LigaGruppe = gruppe_mit("TipperLigaGruppe", "TipperLigaTabelle", TipperLigaTabelle);
+    PunkteGruppe =
+        gruppe_mit("TipperPunkteGruppe", "TipperLigaPunkteTabelle", TipperLigaPunkteTabelle);
     tabellen->addStretch(1);
     l->addLayout(tabellen, 1);
 
@@ -57,12 +58,7 @@ TipptabellenSeite::TipptabellenSeite(MainWindow& w, QWidget* inhalt) : QObject(i
 }
 
 void TipptabellenSeite::tipper_box_fuellen(const QStringList& tipper) {
-    const QSignalBlocker still(TipperBox);
-    const int alt = TipperBox->currentIndex();
-    TipperBox->clear();
-    TipperBox->addItem(QStringLiteral("Tipp-Gemeinschaft"));
-    TipperBox->addItems(tipper);
-    TipperBox->setCurrentIndex(alt >= 0 && alt < TipperBox->count() ? alt : 0);
+    fuelle_auswahl(TipperBox, QStringLiteral("Tipp-Gemeinschaft"), tipper);
 }
 
 void TipptabellenSeite::zeige() {

@@ -79,36 +79,23 @@ TipprundeSeite::TipprundeSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
     sl->addWidget(kurve, 4, 0, 1, 2, Qt::AlignLeft);
     rechts->addWidget(stat, 1);
 
-    connect(TipperTabelle, &GridView::cursorMoved, this, [this](int row, int) {
-        if (const TTipper* t = TipperTabellenTipper(w_.runde(), row)) zeige_statistik(t);
-    });
-    connect(TipperTabelle, &GridView::fixedCellPressed, this, [this](int row, int) {
-        if (row == 0 && w_.runde().anzahl_tipper() > 0) alle_tipper();
-    });
-    connect(TipperBox, &QComboBox::activated, this, [this](int i) {
-        if (i <= 0 || i > w_.runde().anzahl_tipper()) {
-            alle_tipper();
-            return;
-        }
-        const TTipper* t = &w_.runde().tipper(i - 1);
-        const int zeile = TipperTabellenZeile(w_.runde(), t);
-        if (zeile > 0) {
-            const QSignalBlocker still(TipperTabelle);
-            TipperTabelle->setCursor(zeile, 0);
-        } else {
-            entferne_auswahl(TipperTabelle);
-        }
-        zeige_statistik(t);
-    });
+    verbinde_auswahl(
+        this,
+        {TipperTabelle, TipperBox,
+         [this](int zeile) { return index(TipperTabellenTipper(w_.runde(), zeile)); },
+         [this](int e) { return TipperTabellenZeile(w_.runde(), &w_.runde().tipper(e)); },
+         [this] { return w_.runde().anzahl_tipper(); }, [this](int e) { zeige_statistik(e); }});
+}
+
+int TipprundeSeite::index(const TTipper* tipper) const {
+    const TTipprunde& r = w_.runde();
+    for (int i = 0; i < r.anzahl_tipper(); ++i)
+        if (&r.tipper(i) == tipper) return i;
+    return -1;
 }
 
 void TipprundeSeite::tipper_box_fuellen(const QStringList& tipper) {
-    const QSignalBlocker still(TipperBox);
-    const int alt = TipperBox->currentIndex();
-    TipperBox->clear();
-    TipperBox->addItem(QStringLiteral("Tipp-Gemeinschaft"));
-    TipperBox->addItems(tipper);
-    TipperBox->setCurrentIndex(alt >= 0 && alt < TipperBox->count() ? alt : 0);
+    fuelle_auswahl(TipperBox, QStringLiteral("Tipp-Gemeinschaft"), tipper);
 }
 
 void TipprundeSeite::waehrung_zeigen(const QString& text) {
@@ -123,22 +110,15 @@ void TipprundeSeite::zeige() {
         entferne_auswahl(TipperTabelle);
     }
     KassenStandEdit->setText(qs(KassenText(r)));
-    zeige_statistik(nullptr);
+    zeige_statistik(-1);
 }
 
-void TipprundeSeite::alle_tipper() {
-    entferne_auswahl(TipperTabelle);
-    zeige_statistik(nullptr);
-}
-
-void TipprundeSeite::zeige_statistik(const TTipper* tipper) {
+void TipprundeSeite::zeige_statistik(int e) {
     TTipprunde& r = w_.runde();
-    int index = 0;
-    for (int i = 0; i < r.anzahl_tipper(); ++i)
-        if (&r.tipper(i) == tipper) index = i + 1;
+    const TTipper* tipper = e >= 0 && e < r.anzahl_tipper() ? &r.tipper(e) : nullptr;
     {
         const QSignalBlocker still(TipperBox);
-        TipperBox->setCurrentIndex(index < TipperBox->count() ? index : 0);
+        TipperBox->setCurrentIndex(tipper && e + 1 < TipperBox->count() ? e + 1 : 0);
     }
     const bool prozent = AnsichtsoptionenAus(w_.einstellungen()).prozent();
     TipperStatistik s = TipperStatistikGrids(r, tipper, prozent, w_.farben());

@@ -29,8 +29,9 @@ class TipprundeSeite : public QObject {
     // The table and the pot after the tipper evaluation, and the statistics
     // of all tippers.
     void zeige();
-    // The statistics group and the form curve of `tipper` (all for none).
-    void zeige_statistik(const TTipper* tipper);
+    // The statistics group and the form curve of tipper `e` (list index; the
+    // "Tipp-Gemeinschaft" for -1).
+    void zeige_statistik(int e);
     void tipper_box_fuellen(const QStringList& tipper);
     void waehrung_zeigen(const QString& text);
 
@@ -46,7 +47,7 @@ class TipprundeSeite : public QObject {
     ChartWidget* Formkurve = nullptr;
 
   private:
-    void alle_tipper();
+    int index(const TTipper* tipper) const;
 
     MainWindow& w_;
 };
