@@ -2,6 +2,7 @@
 // the window and the event loop.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 #include "ui/main_window.h"
@@ -21,12 +22,15 @@ int main(int argc, char** argv) {
     titel.zeigen();
 
     kw::ui::MainWindow fenster;
+    // A file named on the command line is found from where the program was
+    // started, before the working directory moves to the program's folder.
+    QStringList argumente;
+    for (const QString& a : QApplication::arguments().mid(1))
+        argumente << QFileInfo(a).absoluteFilePath();
     // Relative paths in the program's folder work as they always have.
     if (!QDir::setCurrent(QApplication::applicationDirPath()))
         fenster.meldungen().information(
             QStringLiteral("Kann nicht ins Kugelwerk BL Ordner wechseln!"));
-    QStringList argumente = QApplication::arguments();
-    argumente.removeFirst();
     fenster.starten(argumente);
     fenster.show();
     titel.close();

@@ -20,7 +20,7 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli ftp [ORDNER] [--server NAME] [--benutzer NAME] [--port N] "
-    "[--verzeichnis PFAD] [--einstellungen INI]";
+    "[--verzeichnis PFAD] [--zertifikat-vertrauen] [--einstellungen INI]";
 
 // The password never stands on the command line, where every user of the
 // machine could read it in the process list.
@@ -30,6 +30,7 @@ struct Aufruf {
     std::optional<std::string> einstellungen;
     std::optional<std::string> server, benutzer, verzeichnis, ordner;
     std::optional<int32_t> port;
+    bool zertifikat_vertrauen = false;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -49,6 +50,8 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
             e.port = *port;
         } else if (arg == "--verzeichnis" && hat_wert) {
             e.verzeichnis = utf8_to_cp1252(args[++i]);
+        } else if (arg == "--zertifikat-vertrauen") {
+            e.zertifikat_vertrauen = true;
         } else if (!e.ordner && !arg.empty() && arg[0] != '-') {
             e.ordner = utf8_to_cp1252(arg);
         } else {
@@ -69,6 +72,7 @@ int ftp(const std::vector<std::string>& args) {
     if (a->port) e.FTPPort = *a->port;
     if (a->verzeichnis) e.FTPRemoteDir = *a->verzeichnis;
     if (a->ordner) e.BrowseFolder = *a->ordner;
+    if (a->zertifikat_vertrauen) e.ZertifikatVertrauen = true;
     if (e.BrowseFolder.empty() || e.FTPServer.empty() || e.FTPUser.empty())
         return fail_utf8(std::string(kAufruf) +
                          "\n(Ordner, Server und Benutzer fehlen in den FTP-Einstellungen)");
@@ -103,7 +107,10 @@ const Registrar registrar({
         "  --benutzer NAME      Benutzername\n"
         "  --port N             Port (Vorgabe 21)\n"
         "  --verzeichnis PFAD   Verzeichnis auf dem Server, vom Wurzelverzeichnis aus\n"
-        "                       (Vorgabe: das Verzeichnis nach der Anmeldung)\n" +
+        "                       (Vorgabe: das Verzeichnis nach der Anmeldung)\n"
+        "  --zertifikat-vertrauen\n"
+        "                       dem selbst ausgestellten TLS-Zertifikat des Servers\n"
+        "                       ausdrücklich vertrauen (sonst wird es abgelehnt)\n" +
         std::string(kEinstellungenHilfe) +
         "\n"
         "Ein Kennwort in der Umgebungsvariablen KUGELWERK_FTP_KENNWORT ersetzt das\n"

@@ -2,8 +2,6 @@
 
 #include <zlib.h>
 
-#include <chrono>
-#include <ctime>
 #include <utility>
 
 namespace kw {
@@ -24,17 +22,6 @@ uint32_t get_word(const uint8_t* p) {
 }
 
 }  // namespace
-
-uint32_t clock_seed_now() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 +
-                                 ms);
-}
 
 uint32_t crc_without_inversion(const uint8_t* data, std::size_t n) {
     // zlib inverts on the way in and out; inverting around it leaves the plain

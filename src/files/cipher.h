@@ -9,27 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/random.h"
+
 namespace kw {
-
-// The generator: S becomes S * 134775813 + 1 (mod 2^32), and a draw of range
-// m is the upper half of the 64-bit product S * m, so it lies in 0..m-1.
-class Generator {
-  public:
-    explicit Generator(uint32_t seed = 0) : state_(seed) {}
-    void seed(uint32_t s) { state_ = s; }
-    uint32_t state() const { return state_; }
-    uint32_t draw(uint32_t range) {
-        state_ = state_ * 134775813u + 1u;
-        return static_cast<uint32_t>((static_cast<uint64_t>(state_) * range) >> 32);
-    }
-
-  private:
-    uint32_t state_;
-};
-
-// The seed the program draws its salt from: the local time of day in
-// milliseconds, ((hour * 60 + minute) * 60 + second) * 1000 + millisecond.
-uint32_t clock_seed_now();
 
 // CRC-32 over the reflected table of polynomial 0xEDB88320, starting at 0 and
 // without the final inversion.

@@ -299,7 +299,6 @@ Lesebefund LadeSpieltext(std::string_view text, Layout layout, TTipprunde& offen
     TTipprunde neu = GeleerteKopie(offen);
     const Lesebefund befund = LeseSpieltext(text, layout, neu);
     if (!befund.kopf_passt) return befund;
-    neu.Gespeichert = true;
     offen = std::move(neu);
     return befund;
 }

@@ -42,7 +42,9 @@ Lesebefund LeseSpieltext(std::string_view text, Layout layout, TTipprunde& runde
 // Reads a game text into a fresh round that starts from the rules and settings
 // of `offen` (as clearing the round would leave them) and moves it into
 // `offen` only when the whole text was read. A damaged text or a wrong first
-// line leaves `offen` exactly as it was. Sets Gespeichert after a read.
+// line leaves `offen` exactly as it was. Gespeichert keeps its value: a file
+// opened over unsaved edits still leaves the round unsaved, so that closing
+// asks.
 Lesebefund LadeSpieltext(std::string_view text, Layout layout, TTipprunde& offen);
 
 // The round as "Neu" and opening a file leave it, prepared from `offen`: no

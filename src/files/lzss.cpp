@@ -83,8 +83,10 @@ class Writer {
 // first byte over the ring positions, ordered by the 18 bytes from there.
 struct Trees {
     uint8_t text[N + F - 1];  // F - 1 spare bytes mirror the start for comparisons across the end
-    int32_t lson[N + 1];
-    int32_t rson[N + 257];  // N+1..N+256: the roots
+    // N+1..N+256 of rson are the roots. A root never uses its lson entry; it
+    // exists so that a link that may point at a root indexes inside lson too.
+    int32_t lson[N + 257];
+    int32_t rson[N + 257];
     int32_t dad[N + 1];
     int match_position = 0;
     int match_length = 0;

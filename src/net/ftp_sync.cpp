@@ -146,8 +146,10 @@ class Sitzung {
         curl_easy_setopt(h, CURLOPT_PASSWORD, cp1252_to_utf8(e_.Connection2).c_str());
         curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
         curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        // A certificate the user trusts explicitly still encrypts; without
+        // that trust an unverifiable server is refused, never used in clear.
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, e_.ZertifikatVertrauen ? 0L : 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, e_.ZertifikatVertrauen ? 0L : 2L);
         if (!e_.CAFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, e_.CAFile.c_str());
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(h, CURLOPT_FTPPORT, nullptr);  // passive mode
@@ -200,7 +202,9 @@ class Sitzung {
             case CURLE_SSL_CACERT_BADFILE:
             case CURLE_SSL_CERTPROBLEM:
                 text = W("Das Zertifikat des FTP-Servers ") + server +
-                       W(" ist ungültig oder nicht vertrauenswürdig.");
+                       W(" ist ungültig oder nicht vertrauenswürdig. Ist es ein selbst "
+                         "ausgestelltes Zertifikat Ihres eigenen Servers, können Sie ihm in den "
+                         "FTP-Einstellungen ausdrücklich vertrauen.");
                 break;
             case CURLE_SSL_CONNECT_ERROR:
                 text = W("Die verschlüsselte Verbindung zum FTP-Server ist fehlgeschlagen.");

@@ -44,6 +44,7 @@ FTPEinstellungen FTPKonto(const TEinstellungen& e) {
     k.Connection2 = e.Connection2;
     k.FTPRemoteDir = e.FTPRemoteDir;
     k.BrowseFolder = e.BrowseFolder;
+    k.ZertifikatVertrauen = e.FTPZertifikatVertrauen;
     return k;
 }
 
@@ -56,13 +57,16 @@ void UpdateSetupUebernehmen(TEinstellungen& e, const std::string& url, const std
 
 void FTPSetupUebernehmen(TEinstellungen& e, const std::string& server, const std::string& user,
                          const std::string& passwort, const std::string& port,
-                         const std::string& verzeichnis, const std::string& ordner) {
+                         const std::string& verzeichnis, const std::string& ordner,
+                         bool zertifikat_vertrauen) {
     e.FTPServer = trim(server);
     e.FTPUser = trim(user);
     e.Connection2 = trim(passwort);
-    if (const auto p = parse_int(trim(port))) e.FTPPort = *p;
+    // A port the store would not take back counts as no number.
+    if (const auto p = parse_int(trim(port)); p && *p >= 1 && *p <= 65535) e.FTPPort = *p;
     e.FTPRemoteDir = trim(verzeichnis);
     e.BrowseFolder = trim(ordner);
+    e.FTPZertifikatVertrauen = zertifikat_vertrauen;
 }
 
 bool FTPEinstellungenFehlen(const TEinstellungen& e) {

@@ -19,6 +19,8 @@ struct FTPEinstellungen {
     std::string Connection2;   // the FTP password in clear (scrambled only in the store)
     std::string FTPRemoteDir;  // relative to the server's root; "\" and "/" both accepted
     std::string BrowseFolder;  // the local homepage folder
+    // Accept a certificate no trusted authority vouches for ("FTPZertifikatVertrauen").
+    bool ZertifikatVertrauen = false;
     std::string CAFile;
 };
 
@@ -32,11 +34,12 @@ void UpdateSetupUebernehmen(TEinstellungen& e, const std::string& url, const std
                             const std::string& port);
 
 // OK of the FTP settings dialog: every field without leading and trailing
-// blanks; the port only when the field holds a whole number, else the old one
-// stays.
+// blanks; the port only when the field holds a whole number from 1 to 65535,
+// else the old one stays.
 void FTPSetupUebernehmen(TEinstellungen& e, const std::string& server, const std::string& user,
                          const std::string& passwort, const std::string& port,
-                         const std::string& verzeichnis, const std::string& ordner);
+                         const std::string& verzeichnis, const std::string& ordner,
+                         bool zertifikat_vertrauen);
 
 // Whether the FTP settings dialog must be shown before a run: server, user
 // name or password empty.

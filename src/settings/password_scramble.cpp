@@ -1,8 +1,5 @@
 #include "settings/password_scramble.h"
 
-#include <chrono>
-#include <ctime>
-
 namespace kw {
 
 namespace {
@@ -17,22 +14,6 @@ uint16_t next_key(uint16_t key, uint8_t scrambled) {
 }
 
 }  // namespace
-
-Zufallsgenerator Zufallsgenerator::aus_uhrzeit() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return Zufallsgenerator(static_cast<uint32_t>(
-        ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms));
-}
-
-uint32_t Zufallsgenerator::ziehe(uint32_t range) {
-    state_ = state_ * 134775813u + 1u;
-    return static_cast<uint32_t>((uint64_t{state_} * range) >> 32);
-}
 
 std::string Verschleiere(std::string_view text) {
     std::string out(text.size(), '\0');
@@ -57,7 +38,7 @@ std::string Entschleiere(std::string_view scrambled) {
 }
 
 std::string VerschleiereKennwort(std::string_view kennwort, Zufallsgenerator& zufall) {
-    auto letter = [&zufall] { return static_cast<char>('A' + zufall.ziehe(22)); };
+    auto letter = [&zufall] { return static_cast<char>('A' + zufall.draw(22)); };
     std::string wrapped;
     wrapped += letter();
     wrapped += letter();

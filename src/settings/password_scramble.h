@@ -9,23 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "model/random.h"
+
 namespace kw {
 
-// The program's linear congruential generator: one draw of range m advances
-// the state S to S * 134775813 + 1 (mod 2^32) and gives the upper 32 bits of
-// S * m, a number 0 .. m-1 (0 for m == 0).
-class Zufallsgenerator {
-  public:
-    explicit Zufallsgenerator(uint32_t seed = 0) : state_(seed) {}
-    // Seeded with the milliseconds since local midnight.
-    static Zufallsgenerator aus_uhrzeit();
-
-    uint32_t ziehe(uint32_t range);
-    uint32_t state() const { return state_; }
-
-  private:
-    uint32_t state_;
-};
+// The program's generator (model/random.h) draws the scramble letters.
+using Zufallsgenerator = Generator;
 
 // A stored value holds up to 255 characters, four of them letters: longer
 // passwords are cut to this length when stored.

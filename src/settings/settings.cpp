@@ -203,6 +203,7 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.text("FTPUser", e.FTPUser, d.FTPUser, kKurzText);
     v.kennwort("Connection2", e.Connection2, nullptr);
     v.text("FTPRemoteDir", e.FTPRemoteDir, d.FTPRemoteDir, kLangText);
+    v.schalter("FTPZertifikatVertrauen", e.FTPZertifikatVertrauen, d.FTPZertifikatVertrauen);
 };
 
 constexpr auto homepageoptionen = [](auto& v, auto& e) {

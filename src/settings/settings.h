@@ -109,6 +109,10 @@ struct TEinstellungen {
     std::string FTPUser;
     std::string Connection2;  // FTP password in clear; scrambled in the store
     std::string FTPRemoteDir;
+    // Accept a TLS certificate of the FTP server that no trusted authority
+    // vouches for (a self-signed one of the organiser's own server). Off:
+    // such a server is refused.
+    bool FTPZertifikatVertrauen = false;
 
     // ---- Section "HPGenerator" (the homepage options) ----
     std::string HPTitle = "Bundesliga Tipp-Runde";
@@ -152,7 +156,7 @@ struct TEinstellungen {
     bool ImportManipulationen = true;
     // Draws the letters around the scrambled passwords. Seeded from the clock
     // once, so two writes in the same millisecond still differ.
-    Zufallsgenerator Zufall = Zufallsgenerator::aus_uhrzeit();
+    Zufallsgenerator Zufall{clock_seed_now()};
 
     // Puts `pfad` at the top of LastFiles: an entry already in the list moves
     // up, the others keep their order; a new one pushes the oldest out.

@@ -28,10 +28,6 @@ QStringList tippernamen(const TTipprunde& r) {
     return namen;
 }
 
-FensterDialoge dialoge(MainWindow& w) {
-    return FensterDialoge([&w]() -> Meldungen& { return w.meldungen(); });
-}
-
 }  // namespace
 
 void TabellentippsOeffnen(MainWindow& w) {
@@ -82,18 +78,15 @@ void Exportieren(MainWindow& w) {
                                         qs(VorschlagAustauschdatei(r, eintrag, alt)));
     if (ziel.isEmpty()) return;
     if (QFileInfo(ziel).suffix().isEmpty()) ziel += QStringLiteral(".blexd");
-    FensterDialoge fragen = dialoge(w);
-    ExportiereAustauschdatei(r, w.Kompressor, pfad(ziel), eintrag, alt, fragen);
+    ExportiereAustauschdatei(r, w.Kompressor, pfad(ziel), eintrag, alt, w.dialoge());
 }
 
 void Importieren(MainWindow& w) {
     const QString quelle =
         w.meldungen().dateiOeffnen(QStringLiteral("Importieren"), qs(kFilterAustausch));
-    if (!quelle.isEmpty()) {
-        FensterDialoge fragen = dialoge(w);
+    if (!quelle.isEmpty())
         ImportiereAustauschdatei(w.runde(), w.Kompressor, w.datei(), pfad(quelle),
-                                 w.einstellungen().ImportManipulationen, fragen);
-    }
+                                 w.einstellungen().ImportManipulationen, w.dialoge());
     w.AktualisiereAlleAnsichten();
 }
 

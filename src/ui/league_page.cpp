@@ -102,6 +102,8 @@ LigaSeite::LigaSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w) {
 void LigaSeite::zeige() {
     const TTipprunde& r = w_.runde();
     RundennameEdit->setText(qs(r.Rundenname));
+    // A long name shows its beginning in the narrow field.
+    if (!RundennameEdit->hasFocus()) RundennameEdit->setCursorPosition(0);
     TeamListeGrid->setGrid(kw::TeamListeGrid(r, w_.farben()));
     TeamListeGrid->setMinimumWidth(TeamListeGrid->naturalWidth() + 20);
 }

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "evaluation/refresh.h"
+#include "files/file_messages.h"
 #include "model/error.h"
 #include "model/navigation.h"
 #include "model/schedule.h"
@@ -31,10 +32,12 @@
 #include "ui/evaluation_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
+#include "ui/internet_commands.h"
 #include "ui/league_page.h"
 #include "ui/page_frame.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/responsive_wait.h"
 #include "ui/rules_page.h"
 #include "ui/settings_store_qt.h"
 #include "ui/special_rules_dialog.h"
@@ -82,6 +85,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true);
     Programmstart(*runde_);
+    // 793 x 600 inside the frame: the pages get the room below the menu bar
+    // that they need with Qt's slightly larger controls.
     resize(793, 600);
 
     einstellungen_.ProgrammOrdner = cp(QCoreApplication::applicationDirPath());
@@ -185,11 +190,13 @@ void MainWindow::baue_menue() {
     datei_ = mb->addMenu(QStringLiteral("&Datei"));
     befehl(datei_, QStringLiteral("&Neu"), "Neu1", [this] { DatenLoeschen(); });
     datei_->addSeparator();
-    befehl(datei_, QStringLiteral("&Öffnen"), "Oeffnen1", {});
-    befehl(datei_, QStringLiteral("&Speichern"), "Speichern1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_S));
-    befehl(datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1", {},
-           QKeySequence(Qt::Key_F12));
+    befehl(datei_, QStringLiteral("&Öffnen"), "Oeffnen1", [this] { Oeffnen(); });
+    befehl(
+        datei_, QStringLiteral("&Speichern"), "Speichern1", [this] { Speichern(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    befehl(
+        datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1",
+        [this] { SpeichernUnter(); }, QKeySequence(Qt::Key_F12));
     datei_->addSeparator();
     befehl(
         datei_, QStringLiteral("&Importieren"), "Importieren1", [this] { Importieren(*this); },
@@ -244,8 +251,9 @@ void MainWindow::baue_menue() {
     befehl(mani, QStringLiteral("Alle Tipps &zurücksetzen"), "Zuruecksetzen1", {});
 
     QMenu* netz = mb->addMenu(QStringLiteral("&Internet"));
-    befehl(netz, QStringLiteral("&BL-Ergebnisaktualisierung"), "BLUpdate1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_U));
+    befehl(
+        netz, QStringLiteral("&BL-Ergebnisaktualisierung"), "BLUpdate1",
+        [this] { ErgebnisUpdateAusfuehren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_U));
     netz->addSeparator();
     QMenu* mail = netz->addMenu(QStringLiteral("E-&Mail-Funktionen"));
     befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1", {});
@@ -260,10 +268,12 @@ void MainWindow::baue_menue() {
     befehl(mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1", {},
            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     QMenu* ftp = netz->addMenu(QStringLiteral("FTP-Funktionen"));
-    befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1", {});
+    befehl(ftp, QStringLiteral("Einstellungen"), "FTPEinstellungen1",
+           [this] { FTPEinstellungenZeigen(*this); });
     ftp->addSeparator();
-    befehl(ftp, QStringLiteral("Synchronisation"), "FTPSynchronisation1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_F));
+    befehl(
+        ftp, QStringLiteral("Synchronisation"), "FTPSynchronisation1",
+        [this] { FTPSynchronisationZeigen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_F));
     netz->addSeparator();
     befehl(netz, QStringLiteral("HTML-&Gestaltung"), "HTMLGestaltung1", {});
     befehl(netz, QStringLiteral("HTML-&Formulareinstellungen"), "HTMLFormular1", {});
@@ -280,7 +290,8 @@ void MainWindow::baue_menue() {
     befehl(
         hilfe, QStringLiteral("&Kugelwerk-Hilfe"), "Hilfe1", [this] { HilfeOeffnen(); },
         QKeySequence(Qt::Key_F1));
-    befehl(hilfe, QStringLiteral("Auf &Aktualisierung prüfen"), "Versionscheck1", {});
+    befehl(hilfe, QStringLiteral("Auf &Aktualisierung prüfen"), "Versionscheck1",
+           [this] { VersionPruefen(*this); });
     befehl(hilfe,
            QStringLiteral("&Info") + QChar('\t') +
                QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText),
@@ -330,6 +341,9 @@ void MainWindow::baue_werkzeugleiste() {
         if (QAction* m = k.menue ? aktion(QString::fromLatin1(k.menue)) : nullptr) {
             a->setEnabled(m->isEnabled());
             connect(a, &QAction::triggered, m, &QAction::trigger);
+        } else if (a->objectName() == QStringLiteral("SpeichernButton")) {
+            speichern_knopf_ = a;
+            connect(a, &QAction::triggered, this, [this] { SpeichernAllesUebernehmen(); });
         } else {
             a->setEnabled(false);
         }
@@ -342,13 +356,13 @@ void MainWindow::baue_werkzeugleiste() {
     }
     ControlLabel = new QLabel(leiste);
     ControlLabel->setObjectName(QStringLiteral("ControlLabel"));
-    leiste->addWidget(ControlLabel);
-    ControlLabel->setVisible(false);
+    // A widget in a tool bar is shown and hidden through its action.
+    control_aktion_ = leiste->addWidget(ControlLabel);
+    control_aktion_->setVisible(false);
 }
 
 void MainWindow::titel_setzen() {
-    setWindowTitle(datei_name_.isEmpty() ? QStringLiteral("Kugelwerk BL")
-                                         : QStringLiteral("Kugelwerk BL - ") + datei_name_);
+    setWindowTitle(qs(spieldatei_->Titel()));
 }
 
 void MainWindow::starten(const QStringList& argumente) {
@@ -375,12 +389,12 @@ void MainWindow::LetzteDateienMenue() {
         if (!d.empty()) dateien << qs(d);
     if (!dateien.isEmpty()) datei_->addSeparator();
     for (const QString& d : dateien) {
-        auto* a = datei_->addAction(d);
-        connect(a, &QAction::triggered, this, [this, a] {
+        // The caption shows the full path, an "&" in it doubled so that it is
+        // no accelerator; the item opens the path itself, "&" and all.
+        auto* a = datei_->addAction(QString(d).replace(QChar('&'), QStringLiteral("&&")));
+        connect(a, &QAction::triggered, this, [this, d] {
             fokusSenke();
-            QString name = a->text();
-            name.remove(QChar('&'));
-            DateiOeffnen(name);
+            DateiOeffnen(d);
             AktualisiereAlleAnsichten();
         });
     }
@@ -395,11 +409,61 @@ void MainWindow::einstellungen_schreiben() {
     }
 }
 
-void MainWindow::DateiOeffnen(const QString& pfad) {
-    if (!QFileInfo::exists(pfad)) {
-        meldungen().information(QStringLiteral("Datei nicht gefunden!"));
-        return;
+void MainWindow::DateiOeffnen(const QString& name) {
+    if (spieldatei_->OeffnenFallsVorhanden(pfad(name))) AktuellerTipper = -1;
+    nach_oeffnen();
+}
+
+void MainWindow::nach_oeffnen() {
+    LetzteDateienMenue();
+    titel_setzen();
+}
+
+void MainWindow::Oeffnen() {
+    if (spieldatei_->OeffnenMitDialog()) AktuellerTipper = -1;
+    nach_oeffnen();
+    AktualisiereAlleAnsichten();
+}
+
+void MainWindow::Speichern() {
+    speichere(false);
+}
+
+void MainWindow::SpeichernUnter() {
+    speichere(true);
+    LetzteDateienMenue();
+}
+
+void MainWindow::SpeichernAllesUebernehmen() {
+    senke2_->setFocus(Qt::OtherFocusReason);
+    auswertung_->ergebnisse_uebernehmen();
+    regeln_->grids_uebernehmen();
+    auswertung_->ergebnisse_uebernehmen();
+    ZeigeTippRegeln();
+    ZeigeTeamliste();
+    ZeigeTipperliste();
+    ZeigeSpielpaarungen();
+    ZeigeErgebnisseUndTipps();
+    ZeigeUebersichten();
+    Speichern();
+}
+
+void MainWindow::speichere(bool unter) {
+    speichern_knopf_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    AktualisiereAlleAnsichten();
+    // The pauses lie outside the write: an edit made while they last is
+    // either in the file or leaves the round unsaved.
+    warte_aktiv(200);
+    const SpeicherErgebnis e = unter ? spieldatei_->SpeichernUnter() : spieldatei_->Speichern();
+    if (groessenanzeige && e.textgroesse >= 0) {
+        ControlLabel->setText(QString::number(e.textgroesse) + QStringLiteral(" Bytes"));
+        control_aktion_->setVisible(true);
     }
+    if (e.gespeichert) warte_aktiv(200);
+    titel_setzen();
+    speichern_knopf_->setEnabled(true);
+    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::fokusSenke() {
@@ -502,7 +566,8 @@ void MainWindow::WaehrungAnzeigen(const QString& text) {
 }
 
 void MainWindow::DatenLoeschen() {
-    datei_name_.clear();
+    spieldatei_->VergissNamen();
+    spieldatei_->Titelzusatz.clear();
     titel_setzen();
     ClearRound(*runde_);
     ZeigeTeamliste();
@@ -527,7 +592,7 @@ void MainWindow::InfoZeigen() {
     d.exec();
 }
 
-void MainWindow::HilfeOeffnen() {
+void MainWindow::HilfeOeffnen(const QString& thema) {
     // The German help lies in data/help/ beside the program or in the source tree.
     const QString programm = QCoreApplication::applicationDirPath();
     const QStringList orte = {programm + QStringLiteral("/help/index.html"),
@@ -535,7 +600,9 @@ void MainWindow::HilfeOeffnen() {
                               programm + QStringLiteral("/../../data/help/index.html")};
     for (const QString& ort : orte) {
         if (QFileInfo::exists(ort)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath()));
+            QUrl url = QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath());
+            if (!thema.isEmpty()) url.setFragment(thema);
+            QDesktopServices::openUrl(url);
             return;
         }
     }
@@ -544,10 +611,10 @@ void MainWindow::HilfeOeffnen() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     fokusSenke();
-    if (!runde_->Gespeichert) {
-        meldungen().frage(QStringLiteral(
-            "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
-            "sind.\nJetzt speichern?"));
+    if (!runde_->Gespeichert && dialoge_->frage(frage_jetzt_speichern())) {
+        warte_aktiv(1000);
+        Speichern();
+        warte_aktiv(3000);
     }
     einstellungen_.ActivePage = seiten_->currentIndex();
     einstellungen_schreiben();
@@ -564,15 +631,13 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::DateienFallengelassen(const QList<QUrl>& urls) {
-    for (const QUrl& url : urls) {
-        const QString pfad = url.toLocalFile();
-        if (!pfad.contains(QStringLiteral(".kgwk")) && !pfad.contains(QStringLiteral(".bltip"))) {
-            meldungen().information(QStringLiteral("Keine Kugelwerk-Datei!"));
-            continue;
-        }
-        DateiOeffnen(pfad);
+    std::vector<std::string> pfade;
+    for (const QUrl& url : urls) pfade.push_back(pfad(url.toLocalFile()));
+    spieldatei_->DateienAbgelegt(pfade, [this] {
+        AktuellerTipper = -1;
+        nach_oeffnen();
         AktualisiereAlleAnsichten();
-    }
+    });
 }
 
 }  // namespace kw::ui

@@ -67,17 +67,29 @@ class MainWindow : public QMainWindow {
     SettingsStore& store() { return *store_; }
     // The game file behind the window: its names, the title, open and save.
     Spieldatei& datei() { return *spieldatei_; }
+    // The window's answers to the core's questions midway (message boxes and
+    // file dialogs through meldungen()).
+    Dialoge& dialoge() { return *dialoge_; }
     // The container every game file passes through.
     TKgwkCryptLib Kompressor;
 
     // The recent-files entries after the 13 fixed items of "&Datei"; writes
     // the recent files and view options to the store.
     void LetzteDateienMenue();
-    // Opening a game file by name (recent files, dropped files, the command
-    // line): "Datei nicht gefunden!" for a missing file.
+    // Opening a game file by name (recent files, the command line): "Datei
+    // nicht gefunden!" for a missing file. The caller refreshes.
     void DateiOeffnen(const QString& pfad);
-    // Files dropped onto the window, opened one after the other.
+    // Files dropped onto the window, opened one after the other, each
+    // followed by a refresh.
     void DateienFallengelassen(const QList<QUrl>& urls);
+    // "&Öffnen": asks about unsaved changes, shows the open dialog, refreshes.
+    void Oeffnen();
+    // "&Speichern": refreshes, saves (asking for a name when there is none).
+    void Speichern();
+    // The toolbar's "Speichern": takes over every pending input first.
+    void SpeichernAllesUebernehmen();
+    // "Speichern &unter...": always asks for the name.
+    void SpeichernUnter();
 
     // The refresh operations the pages call.
     void AktualisiereAlleAnsichten();
@@ -101,7 +113,8 @@ class MainWindow : public QMainWindow {
     void DatenLoeschen();
     void SpezialRegelnOeffnen();
     void InfoZeigen();
-    void HilfeOeffnen();
+    // The help, at the section `thema` when one is given.
+    void HilfeOeffnen(const QString& thema = {});
 
     // Window parts the tests reach.
     QTabWidget* seiten() const { return seiten_; }
@@ -114,6 +127,7 @@ class MainWindow : public QMainWindow {
     QMenu* dateiMenue() const { return datei_; }
     QLabel* ControlLabel = nullptr;  // the diagnostic size display
     bool groessenanzeige = false;
+    QAction* speichernKnopf() const { return speichern_knopf_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -129,6 +143,8 @@ class MainWindow : public QMainWindow {
     void seitenwechsel(int index);
     void titel_setzen();
     void einstellungen_schreiben();
+    void speichere(bool unter);
+    void nach_oeffnen();
     // One evaluation of the round for the league table and the standings.
     void auswerten();
     void zeige_ligatabelle();
@@ -148,7 +164,8 @@ class MainWindow : public QMainWindow {
     TipperSeite* tipper_ = nullptr;
     RegelnSeite* regeln_ = nullptr;
     AuswertungsSeiten* auswertung_ = nullptr;
-    QString datei_name_;  // the file saving writes to; empty: ask
+    QAction* speichern_knopf_ = nullptr;
+    QAction* control_aktion_ = nullptr;  // shows and hides ControlLabel in the toolbar
     std::unique_ptr<FensterDialoge> dialoge_;
     std::unique_ptr<Spieldatei> spieldatei_;
 };

@@ -55,6 +55,34 @@ std::string fehlertext(const std::filesystem::path& p) {
     return "Kann Datei " + p.string() + " nicht erzeugen!";
 }
 
+// The libpng part: nothing in here owns memory, so the error jump of libpng
+// can leave it at any point. Returns false when libpng reported an error.
+bool schreibe_png_zeilen(std::FILE* f, int width, int height, const png_color* plte, int farben,
+                         const png_byte* zeilen, std::size_t zeilenlaenge) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, plte, farben);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, zeilen + static_cast<std::size_t>(y) * zeilenlaenge);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 }  // namespace
 
 void SchreibePng(const std::filesystem::path& ziel, const Bild& bild) {
@@ -62,53 +90,32 @@ void SchreibePng(const std::filesystem::path& ziel, const Bild& bild) {
         bild.pixels.size() != static_cast<std::size_t>(bild.width) * bild.height)
         throw Fehler(fehlertext(ziel));
     const std::vector<Rgb> palette = palette_of(bild);
+    png_color plte[16];
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        plte[i] = {palette[i].r, palette[i].g, palette[i].b};
+    // Two pixels per byte, the left one in the high half.
+    const std::size_t zeilenlaenge = static_cast<std::size_t>((bild.width + 1) / 2);
+    std::vector<png_byte> zeilen(zeilenlaenge * static_cast<std::size_t>(bild.height), 0);
+    for (int y = 0; y < bild.height; ++y)
+        for (int x = 0; x < bild.width; ++x) {
+            const uint8_t i =
+                index_of(palette, bild.pixels[static_cast<std::size_t>(y) * bild.width + x]);
+            zeilen[static_cast<std::size_t>(y) * zeilenlaenge + static_cast<std::size_t>(x / 2)] |=
+                (x % 2 == 0) ? static_cast<png_byte>(i << 4) : i;
+        }
 
     std::filesystem::path temp = ziel;
     temp += ".tmp";
     File f(std::fopen(temp.c_str(), "wb"));
     if (!f) throw Fehler(fehlertext(ziel));
-
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        f.reset();
-        std::remove(temp.c_str());
-        throw Fehler(fehlertext(ziel));
-    }
-    std::vector<png_byte> row(static_cast<std::size_t>((bild.width + 1) / 2));
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        f.reset();
-        std::remove(temp.c_str());
-        throw Fehler(fehlertext(ziel));
-    }
-    png_init_io(png, f.get());
-    png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bild.width),
-                 static_cast<png_uint_32>(bild.height), 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color plte[16];
-    for (std::size_t i = 0; i < palette.size(); ++i)
-        plte[i] = {palette[i].r, palette[i].g, palette[i].b};
-    png_set_PLTE(png, info, plte, static_cast<int>(palette.size()));
-    png_write_info(png, info);
-    for (int y = 0; y < bild.height; ++y) {
-        std::fill(row.begin(), row.end(), 0);
-        for (int x = 0; x < bild.width; ++x) {
-            const uint8_t i =
-                index_of(palette, bild.pixels[static_cast<std::size_t>(y) * bild.width + x]);
-            row[static_cast<std::size_t>(x / 2)] |= (x % 2 == 0) ? (i << 4) : i;
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    const bool flushed = std::fflush(f.get()) == 0;
+    const bool geschrieben =
+        schreibe_png_zeilen(f.get(), bild.width, bild.height, plte,
+                            static_cast<int>(palette.size()), zeilen.data(), zeilenlaenge) &&
+        std::fflush(f.get()) == 0;
     f.reset();
     std::error_code ec;
-    if (flushed) std::filesystem::rename(temp, ziel, ec);
-    if (!flushed || ec) {
+    if (geschrieben) std::filesystem::rename(temp, ziel, ec);
+    if (!geschrieben || ec) {
         std::filesystem::remove(temp, ec);
         throw Fehler(fehlertext(ziel));
     }

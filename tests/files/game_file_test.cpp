@@ -113,6 +113,18 @@ TEST_F(Workflow, SafetyCopyOnlyOfFilesOverAThousandBytes) {
     EXPECT_TRUE(dlg_.fragen.empty());
 }
 
+// Opening leaves the saved flag as it was: a file opened over unsaved edits
+// still makes closing ask.
+TEST_F(Workflow, OpeningKeepsTheSavedFlag) {
+    dlg_.speichern_pfad = pfad("flagge.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    for (bool gespeichert : {false, true}) {
+        runde_->Gespeichert = gespeichert;
+        ASSERT_TRUE(datei_.Oeffnen(pfad("flagge.bltip")));
+        EXPECT_EQ(runde_->Gespeichert, gespeichert);
+    }
+}
+
 TEST_F(Workflow, OverwriteQuestionNoWritesNothing) {
     const std::string ziel = pfad("da.bltip");
     write_file(ziel, "vorher");

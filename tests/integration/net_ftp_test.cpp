@@ -136,6 +136,28 @@ TEST(FtpSync, UploadsFolderTreeByteIdenticalWithAndWithoutTls) {
     }
 }
 
+// The test server's certificate is its own: refused unless the user trusts
+// it explicitly, and then the transfer is still encrypted.
+TEST(FtpSync, OwnCertificateOnlyWithExplicitTrust) {
+    test::FtpServer server(test::FtpServer::Art::TLS);
+    Homepage hp;
+    FTPEinstellungen e = einstellungen(server, hp, "www");
+    e.CAFile.clear();
+    const auto abgelehnt = synchronisiere(e);
+    EXPECT_FALSE(abgelehnt.ergebnis.erfolgreich);
+    EXPECT_EQ(cp1252_to_utf8(abgelehnt.ergebnis.meldung),
+              "Das Zertifikat des FTP-Servers 127.0.0.1 ist ungültig oder nicht "
+              "vertrauenswürdig. Ist es ein selbst ausgestelltes Zertifikat Ihres eigenen "
+              "Servers, können Sie ihm in den FTP-Einstellungen ausdrücklich vertrauen.");
+    EXPECT_FALSE(fs::exists(server.root() / "www"));
+
+    e.ZertifikatVertrauen = true;
+    const auto lauf = synchronisiere(e);
+    ASSERT_TRUE(lauf.ergebnis.erfolgreich) << cp1252_to_utf8(lauf.ergebnis.meldung);
+    EXPECT_TRUE(lauf.ergebnis.verschluesselt);
+    erwarte_angekommen(hp, server.root() / "www");
+}
+
 TEST(FtpSync, EmptyRemoteDirUploadsIntoLoginDirectory) {
     test::FtpServer server(test::FtpServer::Art::Klar);
     Homepage hp;
@@ -251,6 +273,16 @@ TEST(FtpSync, CommandLineNeedsPasswordAndRefusesUntrustedCertificate) {
     EXPECT_EQ(lauf.out.find(server.password()), std::string::npos);
     EXPECT_EQ(lauf.err.find(server.password()), std::string::npos);
     EXPECT_FALSE(fs::exists(server.root() / "www" / "index.html"));
+
+    // Trusted explicitly, the same certificate is taken and the upload runs.
+    auto vertrauen = args;
+    vertrauen.push_back("--zertifikat-vertrauen");
+    setenv("KUGELWERK_FTP_KENNWORT", server.password().c_str(), 1);
+    const auto getraut = test::run_program(KW_CLI, vertrauen);
+    unsetenv("KUGELWERK_FTP_KENNWORT");
+    EXPECT_EQ(getraut.exit_code, 0) << getraut.err;
+    EXPECT_NE(getraut.out.find("Die Verbindung ist mit TLS verschlüsselt."), std::string::npos);
+    erwarte_angekommen(hp, server.root() / "www");
 }
 
 TEST(FtpSync, CommandLineUploadsWithTheStoredAccount) {

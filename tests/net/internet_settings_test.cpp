@@ -41,12 +41,13 @@ TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
     struct Fall {
         const char* port;
         int32_t erwartet;
-    } faelle[] = {{"2121", 2121}, {" 990 ", 990}, {"21a", 4711}, {"", 4711}, {"abc", 4711}};
+    } faelle[] = {{"2121", 2121}, {" 990 ", 990}, {"21a", 4711},   {"", 4711},
+                  {"abc", 4711},  {"0", 4711},    {"70000", 4711}, {"-21", 4711}};
     for (const auto& f : faelle) {
         TEinstellungen e;
         e.FTPPort = 4711;
         FTPSetupUebernehmen(e, " ftp.example.org ", " hans ", " pw ", f.port, " \\www\\tipp ",
-                            " /home/hans/hp ");
+                            " /home/hans/hp ", false);
         EXPECT_EQ(e.FTPPort, f.erwartet) << f.port;
         EXPECT_EQ(e.FTPServer, "ftp.example.org");
         EXPECT_EQ(e.FTPUser, "hans");
@@ -80,7 +81,7 @@ namespace {
 // store, the password scrambled there and in clear in the account.
 TEST(FTPSetup, AccountSurvivesTheStore) {
     TEinstellungen e;
-    FTPSetupUebernehmen(e, "ftp.example.org", "hans", "Geheim 42", "2121", "www/tipp", "/hp");
+    FTPSetupUebernehmen(e, "ftp.example.org", "hans", "Geheim 42", "2121", "www/tipp", "/hp", true);
     MemorySettingsStore store;
     SchreibeInternetoptionen(store, e);
     SchreibeDateienUndAnsicht(store, e);
@@ -96,6 +97,7 @@ TEST(FTPSetup, AccountSurvivesTheStore) {
     EXPECT_EQ(k.Connection2, "Geheim 42");
     EXPECT_EQ(k.FTPRemoteDir, "www/tipp");
     EXPECT_EQ(k.BrowseFolder, "/hp");
+    EXPECT_TRUE(k.ZertifikatVertrauen);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ TEST(Zufallsgenerator, DrawsTheUpperBitsOfTheScaledState) {
     Zufallsgenerator z(0);
     const uint32_t ranges[] = {22, 22, 100, 1000, 0};
     const uint32_t expected[] = {0, 0, 86, 202, 0};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(z.ziehe(ranges[i]), expected[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(z.draw(ranges[i]), expected[i]) << i;
     EXPECT_EQ(z.state(), 1172187917u);  // a draw of range 0 still advances
 }
 

@@ -128,7 +128,8 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"FTPPort", "21"},
           {"FTPUser", ""},
           {"Connection2", ""},
-          {"FTPRemoteDir", ""}}},
+          {"FTPRemoteDir", ""},
+          {"FTPZertifikatVertrauen", "0"}}},
         {"HPGenerator",
          {{"HPTitle", "Bundesliga Tipp-Runde"},
           {"HPWelcome", "Willkommen!"},
@@ -244,6 +245,7 @@ TEinstellungen alles_anders() {
     e.FTPUser = "web";
     e.Connection2 = "ftp;=\"'";
     e.FTPRemoteDir = "htdocs/tipp";
+    e.FTPZertifikatVertrauen = true;
     e.HPTitle = "Stammtisch";
     e.HPWelcome = "Hallo!";
     e.Memo = {"Zeile 1", "", "<b>fett</b>"};

@@ -50,11 +50,6 @@ class Dialoge : public FensterTest {
         r().AktuellerSpieltag = 1;
         w().AktualisiereAlleAnsichten();
     }
-    // The options written here must not reach the windows of later tests.
-    void TearDown() override {
-        SchreibeAusgabeoptionen(w().store(), TEinstellungen{});
-        FensterTest::TearDown();
-    }
 
     // Runs the menu item `name`; `im_dialog` acts on the dialog while it is
     // shown modally and must close it.

@@ -11,7 +11,11 @@ void FensterTest::SetUp() {
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPointSize(8);
     QApplication::setFont(schrift);
-    fenster_ = std::make_unique<ui::MainWindow>();
+    // A store of its own for every test: recent files and pages of one test
+    // never reach the next.
+    auto store = std::make_unique<MemorySettingsStore>();
+    store_ = store.get();
+    fenster_ = std::make_unique<ui::MainWindow>(std::move(store));
     auto rec = std::make_unique<Aufzeichner>();
     meldungen_ = rec.get();
     fenster_->setMeldungen(std::move(rec));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/memory_store.h"
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 
@@ -71,6 +72,7 @@ class FensterTest : public ::testing::Test {
 
     std::unique_ptr<ui::MainWindow> fenster_;
     Aufzeichner* meldungen_ = nullptr;
+    MemorySettingsStore* store_ = nullptr;
 };
 
 }  // namespace kw::test
