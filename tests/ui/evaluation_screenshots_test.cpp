@@ -60,6 +60,7 @@ TEST_F(Auswertungsbilder, DemoSeason) {
     const std::string demo = std::string(KW_SOURCE_DIR) + "/data/demo.bltip";
     ASSERT_TRUE(w().datei().Oeffnen(demo)) << m().texte.join(QChar('\n')).toStdString();
     w().AktuellerTipper = -1;
+    r().AktuellerSpieltag = 17;  // the last matchday with results
     w().AktualisiereAlleAnsichten();
     ui::AuswertungsSeiten& s = *w().auswertung();
 
