@@ -142,7 +142,8 @@ AuswertungsSeiten::AuswertungsSeiten(MainWindow& w, QWidget* ergebnisse, QWidget
     meister_ = new MeisterDialog(w.runde(), w.farben(), &w);
     optionen_ = new TabellenOptionenDialog(&w);
     export_ = new ExportDialog(&w);
-    connect(optionen_, &TabellenOptionenDialog::hilfeAngefordert, &w, [&w] { w.HilfeOeffnen(); });
+    connect(optionen_, &TabellenOptionenDialog::hilfeAngefordert, &w,
+            [&w] { w.HilfeOeffnen(QStringLiteral("Tabellenoptionen")); });
     ergebnisse_ = new ErgebnisseSeite(w, *this, ergebnisse);
     ligatabelle_ = new LigatabelleSeite(w, ligatabelle);
     tipprunde_ = new TipprundeSeite(w, tipprunde);

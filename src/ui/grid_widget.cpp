@@ -277,6 +277,7 @@ void GridView::setSpaltenVeraenderbar(bool on) {
     h->setVisible(on);
     h->setFixedHeight(on ? 6 : 0);
     h->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+    h->setSectionsClickable(false);  // the bar only resizes
 }
 
 void GridView::formen() {
