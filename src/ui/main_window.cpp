@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "evaluation/league_table.h"
 #include "evaluation/refresh.h"
 #include "files/file_messages.h"
 #include "model/error.h"
@@ -504,8 +505,10 @@ void MainWindow::AktualisiereAuswertung() {
     auswertung_->tipptabellen_zeigen();
 }
 
+// The league table alone: what follows every typed result at once. The
+// standings are evaluated anew with the next full refresh (a page change).
 void MainWindow::AktualisiereLigatabelle() {
-    auswerten();
+    LigaAuswertung(*runde_, runde_->LigaVon, runde_->LigaBis);
     zeige_ligatabelle();
 }
 

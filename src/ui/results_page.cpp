@@ -220,6 +220,8 @@ void ErgebnisseSeite::tipper_box_fuellen(const QString& rundenname, const QStrin
 void ErgebnisseSeite::zeige() {
     TTipprunde& r = w_.runde();
     const int d = r.AktuellerSpieltag;
+    // A tipper that no longer exists (a new round) leaves the real results.
+    if (w_.AktuellerTipper >= r.anzahl_tipper()) w_.AktuellerTipper = -1;
     const int t = w_.AktuellerTipper;
     GridView* g = ErgebnisUndTippListe;
     const Zelle alt = zelle(g->cursor());
