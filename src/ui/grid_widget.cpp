@@ -1,5 +1,6 @@
 #include "ui/grid_widget.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -109,6 +110,18 @@ class GridDelegate : public QStyledItemDelegate {
                 e->setTime(t.isValid() ? t : QTime::currentTime());
                 return e;
             }
+            case ZellEditor::Auswahl: {
+                auto* e = new QComboBox(parent);
+                if (view_->auswahl) e->addItems(view_->auswahl(i.row(), i.column()));
+                e->setCurrentIndex(std::max(0, e->findText(*start)));
+                // A choice counts at once, not only when the cell is left.
+                auto* self = const_cast<GridDelegate*>(this);
+                connect(e, &QComboBox::activated, self, [self, e] {
+                    emit self->commitData(e);
+                    emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+                });
+                return e;
+            }
             case ZellEditor::Text:
                 break;
         }
@@ -128,6 +141,8 @@ class GridDelegate : public QStyledItemDelegate {
             text = d->text();
         } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
             text = t->text();
+        } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            text = c->currentText();
         } else {
             QStyledItemDelegate::setModelData(editor, model, i);
             if (view_->editorEnde)
@@ -167,9 +182,22 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
 
 void GridView::setGrid(Grid grid) {
     const QPoint alt = cursor();
+    std::vector<int> breiten;
+    if (spalten_veraenderbar_ && grid.col_count() == model_->grid().col_count())
+        for (int c = 0; c < grid.col_count(); ++c) breiten.push_back(columnWidth(c));
     model_->setGrid(std::move(grid));
     formen();
+    for (int c = 0; c < static_cast<int>(breiten.size()); ++c) setColumnWidth(c, breiten[c]);
     if (alt.y() >= 0) setCursor(alt.y(), alt.x());
+}
+
+void GridView::setSpaltenVeraenderbar(bool on) {
+    spalten_veraenderbar_ = on;
+    QHeaderView* h = horizontalHeader();
+    h->setVisible(on);
+    h->setFixedHeight(on ? 6 : 0);
+    h->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+    h->setSectionsClickable(false);  // the bar only resizes
 }
 
 void GridView::formen() {
@@ -227,6 +255,13 @@ int GridView::naturalWidth() const {
     int w = 2 * frameWidth();
     for (int c : model_->grid().col_widths) w += c;
     return w;
+}
+
+int GridView::naturalHeight() const {
+    int h = 2 * frameWidth();
+    if (!horizontalHeader()->isHidden()) h += horizontalHeader()->height();
+    for (int r = 0; r < model_->rowCount(); ++r) h += rowHeight(r);
+    return h;
 }
 
 QModelIndex GridView::regel_anwenden(const QModelIndex& nach) const {
