@@ -2,6 +2,7 @@
 // over POP3, against a bare libcurl loop that only fetches the same mails in
 // the same run.
 #include <curl/curl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,14 @@ std::string tippmail(int i) {
            "\r\nContent-Type: text/plain; charset=ISO-8859-1\r\n"
            "Content-Transfer-Encoding: 8bit\r\n\r\n" +
            text;
+}
+
+// User and system time of this process so far, in seconds.
+double prozess_cpu() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
 }
 
 std::size_t verwerfen(char*, std::size_t g, std::size_t n, void* summe) {
@@ -110,16 +119,20 @@ int main() {
         // machine falls on both alike; the ratio is the median of the pairs.
         int uebernommen = 0;
         std::size_t bytes = 0;
-        std::vector<double> importe, bloss, verhaeltnisse;
+        std::vector<double> importe, bloss, verhaeltnisse, cpu_import, cpu_bloss;
         for (int lauf = 0; lauf < 7; ++lauf) {
+            double cpu = prozess_cpu();
             importe.push_back(bench::median_seconds(1, [&] {
                 PostfachImportRueckrufe r;
                 r.Meldung = [](const std::string& m) { std::fprintf(stderr, "%s\n", m.c_str()); };
                 PostfachImport import(runde, r);
                 uebernommen = import.Abrufen(e).Uebernommen;
             }));
+            cpu_import.push_back(prozess_cpu() - cpu);
+            cpu = prozess_cpu();
             bloss.push_back(
                 bench::median_seconds(1, [&] { bytes = bare_fetch(basis, server, pop3); }));
+            cpu_bloss.push_back(prozess_cpu() - cpu);
             verhaeltnisse.push_back(importe.back() / bloss.back());
         }
         bench::keep(bytes);
@@ -133,6 +146,10 @@ int main() {
         bench::report(name, import_s * 1e3, "ms");
         bench::report(name + "_bare_fetch", bare_s * 1e3, "ms");
         bench::report(name + "_ratio", median(verhaeltnisse), "x");
+        // The processor time of this process (every thread, not the server's):
+        // steadier than the wall time on a busy machine.
+        bench::report(name + "_cpu_per_mail", median(cpu_import) / kMails * 1e6, "us");
+        bench::report(name + "_bare_fetch_cpu_per_mail", median(cpu_bloss) / kMails * 1e6, "us");
     }
     return 0;
 }

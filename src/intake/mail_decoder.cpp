@@ -64,8 +64,23 @@ bool base64_zeichen(unsigned char c) {
            c == '/' || c == '=' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// The decoded content of a leaf part, converted to UTF-8.
-std::string part_text_utf8(GMimePart* part) {
+// The decoded content of a leaf part: UTF-8, or Windows-1252 where the part
+// says it is that (or ISO-8859-1, or nothing), so that the usual tip mail
+// needs no conversion at all.
+struct Inhalt {
+    std::string text;
+    bool utf8 = false;
+};
+
+std::string als_utf8(Inhalt i) {
+    return i.utf8 ? std::move(i.text) : cp1252_to_utf8(i.text);
+}
+
+std::string als_cp1252(Inhalt i) {
+    return i.utf8 ? utf8_to_cp1252(i.text) : std::move(i.text);
+}
+
+Inhalt part_inhalt(GMimePart* part) {
     GMimeDataWrapper* inhalt = g_mime_part_get_content(part);
     if (!inhalt) return {};
     if (g_mime_data_wrapper_get_encoding(inhalt) == GMIME_CONTENT_ENCODING_BASE64) {
@@ -76,23 +91,23 @@ std::string part_text_utf8(GMimePart* part) {
     GPtr<GMimeStream> ziel(g_mime_stream_mem_new());
     if (g_mime_data_wrapper_write_to_stream(inhalt, ziel.get()) < 0)
         beschaedigt("Inhalt nicht lesbar");
-    const std::string roh = stream_bytes(ziel.get());
+    std::string roh = stream_bytes(ziel.get());
 
     const char* cs = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
     const std::string zeichensatz = klein(cs ? cs : "");
     if (zeichensatz.empty() || zeichensatz == "us-ascii" || zeichensatz == "iso-8859-1" ||
         zeichensatz == "latin1" || zeichensatz == "windows-1252" || zeichensatz == "cp1252")
         // Windows mailers label Windows-1252 text "ISO-8859-1": read both as it.
-        return cp1252_to_utf8(roh);
-    if (zeichensatz == "utf-8" || zeichensatz == "utf8") return roh;
+        return {std::move(roh), false};
+    if (zeichensatz == "utf-8" || zeichensatz == "utf8") return {std::move(roh), true};
     gsize gelesen = 0, geschrieben = 0;
     GError* fehler = nullptr;
     std::unique_ptr<gchar, GFree> utf8(
         g_convert(roh.data(), static_cast<gssize>(roh.size()), "UTF-8",
                   g_mime_charset_iconv_name(zeichensatz.c_str()), &gelesen, &geschrieben, &fehler));
     if (fehler) g_error_free(fehler);
-    if (!utf8) return cp1252_to_utf8(roh);  // unknown or mislabelled: take the bytes as they are
-    return std::string(utf8.get(), geschrieben);
+    if (!utf8) return {std::move(roh), false};  // unknown or mislabelled: the bytes as they are
+    return {std::string(utf8.get(), geschrieben), true};
 }
 
 struct Fund {
@@ -156,23 +171,21 @@ Mail DecodiereMail(std::string_view roh) {
     }
     if (mail.Kopfzeilen.empty()) beschaedigt("kein Nachrichtenkopf");
     mail.Betreff = utf8_text(g_mime_message_get_subject(nachricht.get()));
-    if (InternetAddressList* von = g_mime_message_get_from(nachricht.get());
-        von && internet_address_list_length(von) > 0) {
-        std::unique_ptr<char, GFree> s(internet_address_list_to_string(von, nullptr, FALSE));
-        mail.Absender = utf8_text(s.get());
-    }
+    // The decoded field as it stands: formatting the parsed address list
+    // again would cost more than the rest of a small mail.
+    mail.Absender = mail.Kopf("From");
     mail.Datum = mail.Kopf("Date");
 
     Fund f;
     suche(g_mime_message_get_mime_part(nachricht.get()), f, 0);
     std::string text;
     if (f.text)
-        text = part_text_utf8(f.text);
+        text = als_cp1252(part_inhalt(f.text));
     else if (f.html)
-        text = TextAusHtml(part_text_utf8(f.html));
+        text = utf8_to_cp1252(TextAusHtml(als_utf8(part_inhalt(f.html))));
     else if (f.text_anhang)
-        text = part_text_utf8(f.text_anhang);
-    mail.Zeilen = ZeilenAusText(utf8_to_cp1252(text));
+        text = als_cp1252(part_inhalt(f.text_anhang));
+    mail.Zeilen = ZeilenAusText(text);
     return mail;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "intake/mail_decoder.h"
+#include "intake/decoding_queue.h"
 #include "intake/text_lines.h"
 #include "intake/tip_parser.h"
 #include "model/schedule.h"
@@ -31,6 +31,20 @@ std::string server_name(const Postfachkonto& k) {
 }
 
 }  // namespace
+
+Postfachkonto KontoAusEinstellungen(const TEinstellungen& e) {
+    Postfachkonto k;
+    k.Art = e.EType == TEinstellungen::IMAP ? Postfachart::IMAP4 : Postfachart::POP3;
+    k.Server = cp1252_to_utf8(trim(e.PopServer));
+    k.Port = k.Art == Postfachart::IMAP4 ? e.IMapPort : e.PopPort;
+    // Servers take names and passwords in UTF-8.
+    k.Benutzer = cp1252_to_utf8(e.Account);
+    k.Passwort = cp1252_to_utf8(e.Connection);
+    k.Ordner = e.IMapFolder.empty() ? std::string("INBOX") : cp1252_to_utf8(e.IMapFolder);
+    k.TLS = e.TLSEncrypted;
+    k.ZertifikatVertrauen = e.TLSZertifikatVertrauen;
+    return k;
+}
 
 std::optional<std::string> KontoUnvollstaendig(const Postfachkonto& konto) {
     if (trim(konto.Server).empty() || trim(konto.Benutzer).empty())
@@ -85,18 +99,11 @@ std::optional<Postfachkonto> PostfachImport::konto_mit_passwort(
     return k;
 }
 
-PostfachImport::Nachricht PostfachImport::lies(const std::string& roh, std::string* betreff_von) {
+PostfachImport::Nachricht PostfachImport::aus(GeleseneMail g, std::string kennung) {
     Nachricht n;
-    try {
-        Mail m = DecodiereMail(roh);
-        n.zeilen = std::move(m.Zeilen);
-        if (betreff_von) *betreff_von = m.Betreff + " von " + m.Absender;
-    } catch (const Fehler& f) {
-        // Kept as it came, so that it can be looked at and corrected by hand.
-        n.fehler = f.what();
-        n.zeilen = ZeilenAusText(roh);
-        if (betreff_von) *betreff_von = f.what();
-    }
+    n.kennung = std::move(kennung);
+    n.zeilen = std::move(g.zeilen);
+    n.fehler = std::move(g.fehler);
     return n;
 }
 
@@ -147,14 +154,17 @@ void PostfachImport::pruefe(int k, Nachricht& n, const PostfachImportEinstellung
 // Log in for the plain transport: a failure is told in a message box, its
 // detail (a certificate, a refused connection) goes to the log.
 bool PostfachImport::anmelden(Postfach& postfach) {
+    postfach.AbbruchPruefen([this] { return abgebrochen(); });
     try {
         postfach.Anmelden();
         return true;
     } catch (const PostfachFehler& f) {
         log(f.what());
-        meldung(f.art() == PostfachFehler::Art::Anmeldung
-                    ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und Passwort!")
-                    : std::string("Verbindung fehlgeschlagen!"));
+        if (f.art() != PostfachFehler::Art::Abgebrochen)
+            meldung(f.art() == PostfachFehler::Art::Anmeldung
+                        ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und "
+                            "Passwort!")
+                        : std::string("Verbindung fehlgeschlagen!"));
         return false;
     }
 }
@@ -184,12 +194,14 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
         stand = postfach.Oeffnen();
     } catch (const PostfachFehler& f) {
         log(f.what());
-        meldung(f.what());
+        if (f.art() != PostfachFehler::Art::Abgebrochen) meldung(f.what());
         return erg;
     }
     log("Sie haben " + zahl(stand.Neu) + " neue Nachrichten von " + zahl(stand.Gesamt));
 
     bool loeschen = e.Loeschen;
+    Dekodierschlange schlange;
+    std::vector<std::string> kennungen;
     for (const PostfachNachricht& pn : postfach.Nachrichten()) {
         const std::string kopf = "Empfange Nachricht #" + zahl(pn.Nummer) + ";";
         log(kopf + "Fortschritt 0%");
@@ -206,9 +218,8 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
                 return !abgebrochen();
             });
             if (r_.LogErsetzen) r_.LogErsetzen(kopf + "Fortschritt: 100%;abgeschlossen");
-            Nachricht n = lies(roh);
-            n.kennung = pn.Kennung;
-            nachrichten_.push_back(std::move(n));
+            schlange.hinzu(std::move(roh));
+            kennungen.push_back(pn.Kennung);
         } catch (const PostfachFehler& f) {
             log(f.what());
             if (f.art() != PostfachFehler::Art::Abgebrochen) {
@@ -221,8 +232,11 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
             break;
         }
     }
+    for (std::string& kennung : kennungen)
+        nachrichten_.push_back(aus(schlange.naechste(), std::move(kennung)));
     const int n = static_cast<int>(nachrichten_.size());
     erg.Empfangen = n;
+    erg.Vollstaendig = !erg.LoeschenAbgeschaltet;
     for (int k = 1; k <= n; ++k) nummern_.push_back(k);
     log("Fertig. " + zahl(n) + " Nachrichten empfangen.");
 
@@ -269,6 +283,7 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
     const bool pop3 = konto.Art == Postfachart::POP3;
     log("TLS-Verbindung...");
     Postfach postfach(konto);
+    postfach.AbbruchPruefen([this] { return abgebrochen(); });
     std::vector<PostfachNachricht> liste;
     std::vector<bool> markiert;
     try {
@@ -290,11 +305,10 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
             if (abgebrochen())
                 throw PostfachFehler(PostfachFehler::Art::Abgebrochen,
                                      W("Der Abruf wurde abgebrochen."));
-            const std::string roh =
-                postfach.Abrufen(pn.Nummer, [&](long, long) { return !abgebrochen(); });
-            std::string betreff_von;
-            Nachricht n = lies(roh, &betreff_von);
-            log(betreff_von);
+            GeleseneMail g =
+                LiesMail(postfach.Abrufen(pn.Nummer, [&](long, long) { return !abgebrochen(); }));
+            log(g.betreff_von);
+            Nachricht n = aus(std::move(g), pn.Kennung);
             pruefe(pn.Nummer, n, e);
             ++erg.Empfangen;
             if (n.uebernommen) ++erg.Uebernommen;
@@ -310,6 +324,7 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
         }
     }
 
+    erg.Vollstaendig = vollstaendig;
     // IMAP4 over TLS leaves the mails on the server.
     int geloescht = 0;
     if (pop3 && vollstaendig && e.Loeschen && erg.Uebernommen > 0 && sichern()) {

@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "intake/decoding_queue.h"
 #include "model/round.h"
 #include "net/mailbox.h"
+#include "settings/settings.h"
 
 namespace kw {
 
@@ -27,7 +29,8 @@ struct PostfachImportEinstellungen {
 
 // Every callback may be left empty.
 struct PostfachImportRueckrufe {
-    // "Passwort-Dialog": the password, or none when the user cancelled.
+    // "Passwort-Dialog": the password (UTF-8, as the account holds it), or
+    // none when the user cancelled.
     std::function<std::optional<std::string>()> Passwort;
     // A new line in the server log ("Server-Kommunikation").
     std::function<void(const std::string&)> Log;
@@ -54,6 +57,8 @@ struct PostfachImportErgebnis {
     // Retrieval broke off, was cancelled or deletion failed: the dialog
     // clears its delete check box.
     bool LoeschenAbgeschaltet = false;
+    // Logged in and fetched every mail of the mailbox.
+    bool Vollstaendig = false;
 };
 
 class PostfachImport {
@@ -96,7 +101,7 @@ class PostfachImport {
     void meldung(const std::string& s);
     bool abgebrochen();
     std::optional<Postfachkonto> konto_mit_passwort(const PostfachImportEinstellungen& e);
-    Nachricht lies(const std::string& roh, std::string* betreff_von = nullptr);
+    static Nachricht aus(GeleseneMail g, std::string kennung);
     void pruefe(int k, Nachricht& n, const PostfachImportEinstellungen& e);
     bool sichern();
     bool anmelden(Postfach& postfach);
@@ -105,6 +110,11 @@ class PostfachImport {
                                           Postfachkonto konto);
     Nachricht* nachricht(int nummer);
 };
+
+// The account of the settings: server, user, the port and the folder of the
+// chosen protocol, TLS and the trust in a self-signed certificate, and the
+// stored password (empty: asked for each time).
+Postfachkonto KontoAusEinstellungen(const TEinstellungen& e);
 
 // "Sie müssen erst Ihre Pop3-Mail Daten eintragen!" when server or user is missing.
 std::optional<std::string> KontoUnvollstaendig(const Postfachkonto& konto);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "model/schedule.h"
@@ -22,11 +24,11 @@ bool beginnt(std::string_view zeile, std::string_view anfang) {
 }
 
 // The text after the first `zeichen`; the whole text when it has none.
-std::string nach(std::string_view zeile, char zeichen) {
+std::string_view nach(std::string_view zeile, char zeichen) {
     const auto p = zeile.find(zeichen);
-    return std::string(p == std::string_view::npos ? zeile : zeile.substr(p + 1));
+    return p == std::string_view::npos ? zeile : zeile.substr(p + 1);
 }
-std::string wert(std::string_view zeile) {
+std::string_view wert(std::string_view zeile) {
     return nach(zeile, '=');
 }
 
@@ -68,6 +70,16 @@ int32_t tore_aus_text(std::string_view s) {
     return z.ziffern ? tore(z.wert) : -1;
 }
 
+// trim without a new string: every line of every mail goes through it.
+void trim_an_ort(std::string& s) {
+    std::size_t e = s.size();
+    while (e > 0 && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    s.resize(e);
+    std::size_t b = 0;
+    while (b < s.size() && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    s.erase(0, b);
+}
+
 template <typename Bedingung>
 void entferne_wenn(Zeilen& z, Bedingung b) {
     z.erase(std::remove_if(z.begin(), z.end(), b), z.end());
@@ -77,13 +89,35 @@ std::string zahl_text(int v) {
     return std::to_string(v);
 }
 
+// "Tipp" + trenner + i + ende ("Tipp_3;"), built without the heap: the
+// field check runs for every field of every mail.
+class Feldname {
+  public:
+    Feldname(char trenner, int i, char ende) {
+        std::memcpy(text_, "Tipp", 4);
+        text_[4] = trenner;
+        char* p = std::to_chars(text_ + 5, text_ + sizeof text_ - 1, i).ptr;
+        *p++ = ende;
+        laenge_ = static_cast<std::size_t>(p - text_);
+    }
+    operator std::string_view() const { return {text_, laenge_}; }
+
+  private:
+    char text_[24];
+    std::size_t laenge_ = 0;
+};
+
+Feldname feldname(char trenner, int i, char ende) {
+    return Feldname(trenner, i, ende);
+}
+
 class Parser {
   public:
     Parser(TTipprunde& runde, Zeilen& zeilen, const TippImportParameter& p)
         : r_(runde), z_(zeilen), p_(p) {}
 
     TippImport lauf() {
-        for (auto& zeile : z_) zeile = trim(zeile);
+        for (auto& zeile : z_) trim_an_ort(zeile);
         entferne_wenn(z_, [](const std::string& s) { return s.empty(); });
         const std::string erste = z_.empty() ? std::string() : z_[0];
         if (enthaelt(erste, "------ Anmeldung von hier ab ------"))
@@ -117,8 +151,9 @@ class Parser {
         else
             meldung(std::move(box));
     }
-    std::string zeile(int i) const {
-        return i >= 0 && i < std::ssize(z_) ? z_[static_cast<std::size_t>(i)] : std::string();
+    std::string_view zeile(int i) const {
+        return i >= 0 && i < std::ssize(z_) ? std::string_view(z_[static_cast<std::size_t>(i)])
+                                            : std::string_view();
     }
     std::string nachricht() const { return "Nachricht #" + zahl_text(p_.Nachricht); }
 
@@ -201,7 +236,12 @@ class Parser {
         const auto p = z_[0].find(W("Tipps für den Spieltag:"));
         if (p != std::string::npos && p > 0)
             for (auto& zeile : z_) zeile.erase(0, std::min(p, zeile.size()));
-        if (z_.back() == "<--- bis hier in die Zwischenablage kopieren --->") z_.pop_back();
+        // The template ends at its end mark. Whatever a mail carries after it
+        // (greetings, a signature, the quoted original) would otherwise be
+        // read as further match lines.
+        const auto ende = std::find(
+            z_.begin(), z_.end(), std::string("<--- bis hier in die Zwischenablage kopieren --->"));
+        z_.erase(ende, z_.end());
         if (z_.empty()) {
             kein_gueltiger_spieltag();
             return;
@@ -229,7 +269,7 @@ class Parser {
                 schluss = 2;
             }
         }
-        for (auto& zeile : z_) zeile = wert(zeile);
+        for (auto& zeile : z_) zeile = std::string(wert(zeile));
         // Removing emptied lines keeps the trailing lines trailing.
         entferne_wenn(z_, [](const std::string& s) { return s.empty(); });
 
@@ -420,7 +460,7 @@ class Parser {
             if (trim(std::string_view(z_[i]).substr(von, g - von)) == "Tipper") tz = i;
         }
         if (tz == 0) return;
-        std::string name = wert(z_[tz]);
+        std::string name(wert(z_[tz]));
         name = name.substr(0, name.find(';'));
         e_.Tippername = name;
         const int tipper = FindTipper(r_, name);
@@ -495,13 +535,12 @@ class Parser {
         int eingefuegt = 0;
         for (int i = 1; i <= 2 * m; ++i) {
             const auto ui = static_cast<std::size_t>(i);
-            const std::string nr = zahl_text(i);
-            if (ui < z_.size() && beginnt(z_[ui], "Tipp " + nr + ";")) z_[ui][4] = '_';
-            if (ui >= z_.size() ||
-                (!enthaelt(z_[ui], "Tipp_" + nr + ";") && !enthaelt(z_[ui], "Tipp_" + nr + "="))) {
+            if (ui < z_.size() && beginnt(z_[ui], feldname(' ', i, ';'))) z_[ui][4] = '_';
+            if (ui >= z_.size() || (!enthaelt(z_[ui], feldname('_', i, ';')) &&
+                                    !enthaelt(z_[ui], feldname('_', i, '=')))) {
                 // A field the form did not have counts as 0 goals.
                 z_.insert(z_.begin() + std::min<std::ptrdiff_t>(i, std::ssize(z_)),
-                          "Tipp_" + nr + "= 0");
+                          std::string(feldname('_', i, '=')) + " 0");
                 ++eingefuegt;
             }
         }

@@ -27,6 +27,7 @@ void curl_start() {
 struct Empfang {
     std::string daten;
     const Fortschritt* rueckruf = nullptr;
+    const std::function<bool()>* abbrechen = nullptr;
     long erwartet = 0;  // POP3 tells no size while it sends: the LIST size stands in
     long gesamt = 0;    // IMAP4 announces the size of a fetched message
     bool abgebrochen = false;
@@ -62,6 +63,8 @@ std::size_t sammle(char* daten, std::size_t groesse, std::size_t anzahl, void* z
 int fortschritt_cb(void* ziel, curl_off_t gesamt, curl_off_t, curl_off_t, curl_off_t) {
     auto* e = static_cast<Empfang*>(ziel);
     if (gesamt > 0) e->gesamt = static_cast<long>(gesamt);
+    if (!e->abgebrochen && e->abbrechen && *e->abbrechen && (*e->abbrechen)())
+        e->abgebrochen = true;
     return e->abgebrochen ? 1 : 0;
 }
 
@@ -104,8 +107,9 @@ struct Postfach::Sitzung {
     bool angemeldet = false;
     bool beendet = false;
     bool gebrochen = false;  // the connection failed while logged in
-    bool geloescht = false;  // IMAP4: something awaits EXPUNGE
+    bool geloescht = false;  // IMAP4: marked mails await their expunging
     std::vector<PostfachNachricht> nachrichten;
+    std::function<bool()> abbrechen;
     Empfang empfang;
     std::string kopf;
     char fehlertext[CURL_ERROR_SIZE] = {};  // outlives every command: cleanup may write to it
@@ -116,6 +120,31 @@ struct Postfach::Sitzung {
         if (!curl)
             throw PostfachFehler(PostfachFehler::Art::Verbindung,
                                  W("Die Netzwerkbibliothek ließ sich nicht starten."));
+        // What stays the same for every command of the session.
+        curl_easy_setopt(curl, CURLOPT_USERNAME, konto.Benutzer.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, konto.Passwort.c_str());
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlertext);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(konto.VerbindungsTimeoutMs));
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(konto.StilleTimeoutSekunden));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
+        if (konto.TLS) {
+            curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, konto.ZertifikatVertrauen ? 0L : 1L);
+            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, konto.ZertifikatVertrauen ? 0L : 2L);
+            if (!konto.CaDatei.empty())
+                curl_easy_setopt(curl, CURLOPT_CAINFO, konto.CaDatei.c_str());
+        }
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, empfange);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &empfang);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, sammle);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &kopf);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt_cb);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &empfang);
     }
     ~Sitzung() {
         if (!curl) return;
@@ -207,34 +236,14 @@ struct Postfach::Sitzung {
         kopf.clear();
         empfang = Empfang{};
         empfang.rueckruf = fortschritt;
+        empfang.abbrechen = &abbrechen;
         empfang.erwartet = erwartet;
+        if (erwartet > 0 && static_cast<std::size_t>(erwartet) < kMaxNachricht)
+            empfang.daten.reserve(static_cast<std::size_t>(erwartet) + 64);
         fehlertext[0] = '\0';
+        // The handle keeps its options from command to command: these three
+        // are all that differ.
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_USERNAME, konto.Benutzer.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, konto.Passwort.c_str());
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, fehlertext);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(konto.VerbindungsTimeoutMs));
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
-                         static_cast<long>(konto.StilleTimeoutSekunden));
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
-        if (konto.TLS) {
-            curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, konto.ZertifikatVertrauen ? 0L : 1L);
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, konto.ZertifikatVertrauen ? 0L : 2L);
-            if (!konto.CaDatei.empty())
-                curl_easy_setopt(curl, CURLOPT_CAINFO, konto.CaDatei.c_str());
-        }
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, empfange);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &empfang);
-        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, sammle);
-        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &kopf);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, fortschritt_cb);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &empfang);
-        // The handle keeps its options from command to command: set them all.
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, eigener_befehl);
         curl_easy_setopt(curl, CURLOPT_NOBODY, ohne_daten ? 1L : 0L);
 
@@ -275,6 +284,10 @@ struct Postfach::Sitzung {
 
 Postfach::Postfach(Postfachkonto konto) : s_(std::make_unique<Sitzung>(std::move(konto))) {}
 Postfach::~Postfach() = default;
+
+void Postfach::AbbruchPruefen(std::function<bool()> abbrechen) {
+    s_->abbrechen = std::move(abbrechen);
+}
 
 void Postfach::Anmelden() {
     s_->befehl(s_->basis(), "NOOP", true);
@@ -343,6 +356,10 @@ int Postfach::NummerVon(const std::string& kennung) const {
 
 namespace {
 const PostfachNachricht& finde(const std::vector<PostfachNachricht>& liste, int nummer) {
+    // Numbered from 1 in order, as a rule.
+    if (nummer >= 1 && nummer <= static_cast<int>(liste.size()) &&
+        liste[static_cast<std::size_t>(nummer - 1)].Nummer == nummer)
+        return liste[static_cast<std::size_t>(nummer - 1)];
     for (const auto& m : liste)
         if (m.Nummer == nummer) return m;
     throw PostfachFehler(PostfachFehler::Art::Protokoll, "Nachricht #" + std::to_string(nummer) +
@@ -382,7 +399,10 @@ void Postfach::Beenden() {
     if (s.pop3()) {
         s.befehl(s.basis(), "QUIT", true, nullptr, 0, true);
     } else {
-        if (s.geloescht) s.befehl(s.ordner_url(), "EXPUNGE", false);
+        // CLOSE expunges the marked mails as EXPUNGE does, but without an
+        // answer line per mail: libcurl's limit on the answer of a command
+        // would refuse a few hundred of them.
+        if (s.geloescht) s.befehl(s.ordner_url(), "CLOSE", false);
         s.befehl(s.basis(), "LOGOUT", false, nullptr, 0, true);
     }
     s.beendet = true;

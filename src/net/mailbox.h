@@ -14,6 +14,7 @@ namespace kw {
 
 enum class Postfachart { POP3 = 0, IMAP4 = 1 };
 
+// Texts in UTF-8, as they go to the server.
 struct Postfachkonto {
     Postfachart Art = Postfachart::POP3;
     std::string Server;
@@ -75,6 +76,10 @@ class Postfach {
     Postfach(const Postfach&) = delete;
     Postfach& operator=(const Postfach&) = delete;
 
+    // Asked while any command waits for the server (about once a second at
+    // least): true cancels the command with PostfachFehler::Art::Abgebrochen.
+    void AbbruchPruefen(std::function<bool()> abbrechen);
+
     // Connects and logs in.
     void Anmelden();
     // POP3: STAT with the message list; IMAP4: SELECT of the folder and the
@@ -87,7 +92,7 @@ class Postfach {
     void Loeschen(int nummer);
     // The number in this session of the message with that identity, 0 if gone.
     int NummerVon(const std::string& kennung) const;
-    // Ends the session: IMAP4 EXPUNGE and LOGOUT, POP3 QUIT. Only now do
+    // Ends the session: IMAP4 CLOSE (expunging) and LOGOUT, POP3 QUIT. Only now do
     // the marked messages go; a failure here means they stay.
     void Beenden();
 

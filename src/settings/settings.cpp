@@ -192,6 +192,7 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.zahl("IMapPort", e.IMapPort, d.IMapPort, 1, 65535);
     v.text("IMapFolder", e.IMapFolder, d.IMapFolder, kKurzText);
     v.schalter("TLSEncrypted", e.TLSEncrypted, d.TLSEncrypted);
+    v.schalter("TLSZertifikatVertrauen", e.TLSZertifikatVertrauen, d.TLSZertifikatVertrauen);
     v.text("Account", e.Account, d.Account, kKurzText);
     v.kennwort("Connection", e.Connection, &e.ConnectionEingegeben);
     v.schalter("DeleteTippMessages", e.DeleteTippMessages, d.DeleteTippMessages);

@@ -100,6 +100,10 @@ struct TEinstellungen {
     int IMapPort = 143;
     std::string IMapFolder = "INBOX";
     bool TLSEncrypted = false;
+    // Trust the server's certificate without verifying it (a self-signed
+    // certificate of the organiser's own server). Off: verified against the
+    // system's trusted authorities.
+    bool TLSZertifikatVertrauen = false;
     std::string Account;
     std::string Connection;  // mailbox password in clear (empty: ask); scrambled in the store
     bool DeleteTippMessages = false;

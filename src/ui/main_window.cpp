@@ -32,6 +32,7 @@
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
 #include "ui/internet_commands.h"
+#include "ui/intake_commands.h"
 #include "ui/league_page.h"
 #include "ui/page_frame.h"
 #include "ui/pictures.h"
@@ -227,8 +228,9 @@ void MainWindow::baue_menue() {
     befehl(extras, QStringLiteral("&Spezielle Tipp-&Regeln"), "SpezielleTippRegeln1",
            [this] { SpezialRegelnOeffnen(); });
     extras->addSeparator();
-    befehl(extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_V));
+    befehl(
+        extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1",
+        [this] { ZwischenablageImportieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_V));
     // Ctrl+A belongs to the tip assistant; "Info" only shows the same key.
     befehl(extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1", {},
            QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -252,17 +254,24 @@ void MainWindow::baue_menue() {
            [this] { OpenLigaDBOeffnen(); });
     netz->addSeparator();
     QMenu* mail = netz->addMenu(QStringLiteral("E-&Mail-Funktionen"));
-    befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1", {});
+    befehl(mail, QStringLiteral("Einstellungen"), "EMailEinstellungen1",
+           [this] { EMailEinstellungenZeigen(*this); });
     mail->addSeparator();
-    befehl(mail, QStringLiteral("&Postfach-Import"), "PostfachImport1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_P));
-    befehl(mail, QStringLiteral("E-Mail Vorlage"), "EMailVorlage1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_M));
+    befehl(
+        mail, QStringLiteral("&Postfach-Import"), "PostfachImport1",
+        [this] { PostfachImportieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    befehl(
+        mail, QStringLiteral("E-Mail Vorlage"), "EMailVorlage1",
+        [this] { EMailVorlageKopieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_M));
     mail->addSeparator();
-    befehl(mail, QStringLiteral("Adressen &aller Tipper"), "AdressenAlle1", {},
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-    befehl(mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1", {},
-           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
+    befehl(
+        mail, QStringLiteral("Adressen &aller Tipper"), "AdressenAlle1",
+        [this] { AdressenAllerTipperKopieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    befehl(
+        mail, QStringLiteral("Adressen &rückständiger Tipper"), "AdressenRueck1",
+        [this] { AdressenRueckstaendigerTipperKopieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R));
     befehl(mail, QStringLiteral("Erinnerung an rückständige Tipper senden"), "Erinnerung1",
            [this] { ErinnerungOeffnen(); });
     QMenu* ftp = netz->addMenu(QStringLiteral("FTP-Funktionen"));

@@ -211,6 +211,9 @@ TEST_F(TippParser, AnsweredTemplates) {
          ersetze(ersetze(vorlage, "Nummer des Jokerspiels:3\n", ""),
                  "Anzahl der Tore des Spieltags:6\n", ""),
          "2:1 -:- 0:3"},
+        // What a mail carries after the end mark is no part of the tips.
+        {"greetings after the end mark", vorlage + "Viele Grüße\nKalle\n-- \nGesendet: 12:30\n",
+         "2:1 -:- 0:3*"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

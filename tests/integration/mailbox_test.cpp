@@ -10,57 +10,23 @@
 #include "intake/mailbox_import.h"
 #include "model/text.h"
 #include "support/cutting_proxy.h"
-#include "support/dovecot_server.h"
+#include "support/dovecot_suite.h"
 #include "support/round_builder.h"
 
 namespace kw {
 namespace {
 
-using test::DovecotServer;
-
 std::string mail(const std::string& betreff, const std::string& text) {
-    return "From: Hans <hans@example.org>\r\nTo: tipps@example.org\r\nSubject: " + betreff +
-           "\r\nMessage-ID: <" + betreff +
-           "@example.org>\r\nContent-Type: text/plain; "
-           "charset=utf-8\r\n\r\n" +
-           text + "\r\n";
+    return test::textmail(betreff, text);
 }
 
 bool hat_betreff(const std::string& roh, const std::string& betreff) {
     return roh.find("Subject: " + betreff + "\r\n") != std::string::npos;
 }
 
-// One server for the whole program: starting dovecot takes a moment.
-class Dovecot : public ::testing::Test {
+class Dovecot : public test::MitDovecot<::testing::Test> {
   protected:
-    static DovecotServer* server_;
-    static std::string fehler_;
-    static void SetUpTestSuite() {
-        try {
-            server_ = new DovecotServer();
-        } catch (const std::exception& e) {
-            fehler_ = e.what();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_NE(server_, nullptr) << "dovecot could not start: " << fehler_;
-        leeren();
-    }
-    DovecotServer& server() { return *server_; }
-
-    // Removes whatever an earlier test left in the mailbox.
-    void leeren() {
-        Postfach p(konto(Postfachart::IMAP4, false));
-        p.Anmelden();
-        p.Oeffnen();
-        for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
-        p.Beenden();
-        ASSERT_TRUE(server().mails().empty());
-    }
+    void leeren() { test::empty_inbox(server()); }
 
     Postfachkonto konto(Postfachart art, bool tls) {
         Postfachkonto k;
@@ -78,8 +44,6 @@ class Dovecot : public ::testing::Test {
         return k;
     }
 };
-DovecotServer* Dovecot::server_ = nullptr;
-std::string Dovecot::fehler_;
 
 struct Zugang {
     Postfachart art;
@@ -140,6 +104,13 @@ TEST_F(Dovecot, ListsABigFolder) {
         EXPECT_TRUE(hat_betreff(p.Abrufen(1), "m1"));
         p.Beenden();
     }
+    // All of them deleted in one IMAP4 session.
+    Postfach p(konto(Postfachart::IMAP4, false));
+    p.Anmelden();
+    p.Oeffnen();
+    for (const auto& m : p.Nachrichten()) p.Loeschen(m.Nummer);
+    EXPECT_NO_THROW(p.Beenden());
+    EXPECT_TRUE(server().mails().empty());
 }
 
 TEST_F(Dovecot, MarksWithoutAProperEndDeleteNothing) {
@@ -296,14 +267,7 @@ class PostfachImportTest : public Dovecot {
         server().deliver(mail_datei("html_only_latin9.eml"));      // 8 tips of Jörg as HTML
         server().deliver(tabellen_formular());                     // 9 table tips, not accepted
     }
-    std::vector<std::string> betreffs() {
-        std::vector<std::string> out;
-        for (const auto& m : server().mails()) {
-            const auto p = m.find("Subject: ");
-            out.push_back(m.substr(p + 9, m.find('\r', p) - p - 9));
-        }
-        return out;
-    }
+    std::vector<std::string> betreffs() { return server().subjects(); }
 };
 
 const std::vector<std::string> kProtokoll = {

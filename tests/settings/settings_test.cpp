@@ -118,6 +118,7 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"IMapPort", "143"},
           {"IMapFolder", "INBOX"},
           {"TLSEncrypted", "0"},
+          {"TLSZertifikatVertrauen", "0"},
           {"Account", ""},
           {"Connection", ""},
           {"DeleteTippMessages", "0"},
@@ -242,6 +243,7 @@ TEinstellungen alles_anders() {
     e.IMapPort = 993;
     e.IMapFolder = "Tipps";
     e.TLSEncrypted = true;
+    e.TLSZertifikatVertrauen = true;
     e.Account = "tipps";
     e.Connection = W("Pöst");
     e.DeleteTippMessages = true;

@@ -216,6 +216,16 @@ std::vector<std::string> DovecotServer::mails() const {
     return out;
 }
 
+std::vector<std::string> DovecotServer::subjects() const {
+    std::vector<std::string> out;
+    for (const auto& m : mails()) {
+        const auto p = m.find("Subject: ");
+        out.push_back(p == std::string::npos ? std::string()
+                                             : m.substr(p + 9, m.find('\r', p) - p - 9));
+    }
+    return out;
+}
+
 std::string DovecotServer::log() const {
     std::string l;
     for (const char* n : {"stdout.log", "dovecot.log"}) {
@@ -225,6 +235,12 @@ std::string DovecotServer::log() const {
         }
     }
     return l;
+}
+
+std::string textmail(const std::string& subject, const std::string& text) {
+    return "From: Hans <hans@example.org>\r\nTo: tipps@example.org\r\nSubject: " + subject +
+           "\r\nMessage-ID: <" + subject +
+           "@example.org>\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n";
 }
 
 }  // namespace kw::test

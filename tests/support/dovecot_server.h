@@ -36,6 +36,8 @@ class DovecotServer {
     void deliver(const std::string& raw_mail);
     // The mails still in the inbox, in delivery order.
     std::vector<std::string> mails() const;
+    // Their "Subject" lines.
+    std::vector<std::string> subjects() const;
     std::string log() const;
 
   private:
@@ -48,6 +50,9 @@ class DovecotServer {
     std::filesystem::path maildir() const;
     void stop();
 };
+
+// A plain-text mail (UTF-8) from Hans to the tip address, for delivering.
+std::string textmail(const std::string& subject, const std::string& text);
 
 // The full path of a program on PATH (or in the sbin folders), "" if none.
 std::string find_program(const std::string& name);
