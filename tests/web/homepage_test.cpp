@@ -13,6 +13,7 @@
 #include "evaluation/refresh.h"
 #include "model/text.h"
 #include "support/link_checker.h"
+#include "support/plain_painter.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
 #include "support/text_checks.h"
@@ -28,21 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::anzahl;
 using test::enthaelt;
+using test::flaeche;
 using test::read_file;
 using test::RundeBauer;
 using test::TempDir;
 
 // The core paints nothing: a picture of the drawing's size in its background
 // stands for the chart.
-Bild flaeche(const Drawing& z) {
-    Bild b;
-    b.width = z.width;
-    b.height = z.height;
-    b.pixels.assign(static_cast<std::size_t>(z.width) * static_cast<std::size_t>(z.height),
-                    z.background);
-    return b;
-}
-
 class Aufzeichnung : public ExportDialoge {
   public:
     void meldung(const std::string& text) override { meldungen.push_back(cp1252_to_utf8(text)); }
