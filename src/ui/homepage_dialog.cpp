@@ -15,23 +15,13 @@
 #include <QVBoxLayout>
 
 #include "model/schedule.h"
+#include "ui/dialog_controls.h"
 #include "ui/qt_text.h"
 #include "web/block_frame.h"
 
 namespace kw::ui {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QCheckBox* schalter(const char* name, const char* text, bool an) {
-    auto* c = new QCheckBox(u(text));
-    c->setObjectName(QString::fromLatin1(name));
-    c->setChecked(an);
-    return c;
-}
 
 QComboBox* tagesbox(const char* name, int anzahl, int tag) {
     auto* b = new QComboBox;
@@ -130,8 +120,8 @@ HomepageGeneratorDialog::HomepageGeneratorDialog(const TTipprunde& r, TEinstellu
     CheckBox5 = schalter("CheckBox5", "Auswertungen", e.Summary);
     CheckBox9 = schalter("CheckBox9", "Tabellentippauswertung", e.TipTable);
     CheckBox6 = schalter("CheckBox6", "Saisonüberblick", e.Season);
-    CheckBox7 = schalter("CheckBox7", "Tippertabelle (mit Links zu Tipperstatistiken)",
-                         e.TipperTable);
+    CheckBox7 =
+        schalter("CheckBox7", "Tippertabelle (mit Links zu Tipperstatistiken)", e.TipperTable);
     CheckBox8 = schalter("CheckBox8", "Ligatabelle (mit Links zu Teamstatistiken)", e.LeagueTable);
     CheckBox12 = schalter("CheckBox12", "Impressum", e.Impressum);
     NoMoneyCheck = schalter("NoMoneyCheck", "Export der Konto-Spalten unterdrücken", e.NoAccount);
@@ -180,8 +170,9 @@ HomepageGeneratorDialog::HomepageGeneratorDialog(const TTipprunde& r, TEinstellu
     // ---- The own menu ----
     auto* menue = new QWidget;
     auto* ml = new QVBoxLayout(menue);
-    ml->addWidget(new QLabel(u("Hier können Sie Ihren eigenen HTML-Code für das "
-                               "Navigationsmenü einfügen (max. 100 Zeilen).")));
+    ml->addWidget(
+        new QLabel(u("Hier können Sie Ihren eigenen HTML-Code für das "
+                     "Navigationsmenü einfügen (max. 100 Zeilen).")));
     ml->addWidget(
         new QLabel(u("Nachträgliche Änderungen an den Homepage-Elementen werden nicht "
                      "übernommen!")));
@@ -207,8 +198,7 @@ HomepageGeneratorDialog::HomepageGeneratorDialog(const TTipprunde& r, TEinstellu
     connect(hilfe_knopf, &QPushButton::clicked, this, &HomepageGeneratorDialog::hilfe);
     connect(Rahmen, &QRadioButton::clicked, this, [this] { layoutGewaehlt(); });
     connect(BlockElemente, &QRadioButton::clicked, this, [this] { layoutGewaehlt(); });
-    connect(CheckBox11, &QCheckBox::clicked, this,
-            [this](bool an) { eigenesMenueGeklickt(an); });
+    connect(CheckBox11, &QCheckBox::clicked, this, [this](bool an) { eigenesMenueGeklickt(an); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { standardMenue(); });
 
     (e.LayoutInt == TEinstellungen::Rahmen ? Rahmen : BlockElemente)->setChecked(true);

@@ -14,23 +14,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/dialog_controls.h"
 #include "ui/qt_text.h"
 #include "web/form_settings.h"
 
 namespace kw::ui {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QCheckBox* schalter(const char* name, const char* text, bool an) {
-    auto* c = new QCheckBox(u(text));
-    c->setObjectName(QString::fromLatin1(name));
-    c->setChecked(an);
-    return c;
-}
 
 QLineEdit* feld(const char* name, const QString& text) {
     auto* e = new QLineEdit(text);
@@ -114,9 +104,9 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
         const auto waehlen = [this, i] {
             const QColor neu = QColorDialog::getColor(qfarbe(*farbe(i)), this);
             if (neu.isValid())
-                farbeSetzen(i, Rgb{static_cast<uint8_t>(neu.red()),
-                                   static_cast<uint8_t>(neu.green()),
-                                   static_cast<uint8_t>(neu.blue())});
+                farbeSetzen(i,
+                            Rgb{static_cast<uint8_t>(neu.red()), static_cast<uint8_t>(neu.green()),
+                                static_cast<uint8_t>(neu.blue())});
         };
         connect(k, &QPushButton::clicked, this, waehlen);
         connect(s, &QPushButton::clicked, this, waehlen);

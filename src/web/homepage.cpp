@@ -60,7 +60,8 @@ bool schreibgeschuetzt(const fs::path& p) {
     std::error_code ec;
     const fs::file_status st = fs::status(p, ec);
     if (ec || !fs::exists(st)) return false;
-    const auto schreiben = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    const auto schreiben =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return (st.permissions() & schreiben) == fs::perms::none;
 }
 
@@ -234,7 +235,8 @@ class Homepagelauf {
         kalender();
         r_.AktuellerSpieltag = N_;
         HomepageErgebnis ergebnis{std::move(dateien_), fehler_};
-        for (const fs::path& o : lauf_.StylesheetOrdner) ergebnis.Dateien.push_back(o / "kugelwerkbl.css");
+        for (const fs::path& o : lauf_.StylesheetOrdner)
+            ergebnis.Dateien.push_back(o / "kugelwerkbl.css");
         d_.oeffnen(a_.Ordner / "index.html");
         return ergebnis;
     }
@@ -250,32 +252,23 @@ class Homepagelauf {
         if (e_.Season) saisonueberblick_geteilt();
         if (e_.Registration) text_seite("anmeldung.html", anmeldezeilen(e_));
         if (e_.TipTable) tabellentippauswertung();
-        if (e_.Summary) {
-            std::vector<std::string> z = {
-                "<br><h1>Auswertungen der einzelnen Spieltage</h1>",
-                "<p>Hier k&ouml;nnen Sie die Ergebnisse und die Punktevergabe der vergangenen "
-                "Spieltage einsehen.</p>",
-                "<center>"};
-            for (int d : tage_)
-                z.push_back("<a href=spieltag/Spieltag" + tag_text(d) + ".html>" + tag_text(d) +
-                            ". Spieltag</a> (" + html_text(SpieltagDaten(r_, d)) + ")<br>");
-            z.emplace_back("</center><br>");
-            text_seite("auswertungen.html", z);
-        }
+        if (e_.Summary)
+            text_seite("auswertungen.html",
+                       tagesliste({"<br><h1>Auswertungen der einzelnen Spieltage</h1>",
+                                   "<p>Hier k&ouml;nnen Sie die Ergebnisse und die Punktevergabe "
+                                   "der vergangenen Spieltage einsehen.</p>"},
+                                  "spieltag/Spieltag", tage_));
         spieltagsseiten();
         bild("bilder/logo.png", LogoKlein());
         bild(fs::path("fotos") / kPlatzhalter, KeinFoto());
         if (e_.TipSubmit) {
-            std::vector<std::string> z = {
-                "<br><h1>Tippabgabe</h1>",
-                "<center><p>W&auml;hlen Sie den Spieltag aus, den Sie tippen m&ouml;chten.</p>"
-                "</center>",
-                "<center>"};
-            for (int n = S_; n <= E_; ++n)
-                z.push_back("<a href=formular/Formular" + tag_text(n) + ".html>" + tag_text(n) +
-                            ". Spieltag</a> (" + html_text(SpieltagDaten(r_, n)) + ")<br>");
-            z.emplace_back("</center><br>");
-            text_seite("abgabe.html", z);
+            std::vector<int> tage;
+            for (int n = S_; n <= E_; ++n) tage.push_back(n);
+            text_seite("abgabe.html",
+                       tagesliste({"<br><h1>Tippabgabe</h1>",
+                                   "<center><p>W&auml;hlen Sie den Spieltag aus, den Sie tippen "
+                                   "m&ouml;chten.</p></center>"},
+                                  "formular/Formular", tage));
             formulare();
         }
         if (e_.CGI) bestaetigung();
@@ -316,6 +309,18 @@ class Homepagelauf {
 
     // ---- Pages ----
 
+    // The lists of the block structure's "auswertungen.html" and
+    // "abgabe.html": one link per matchday with its dates.
+    std::vector<std::string> tagesliste(std::vector<std::string> z, const std::string& seite,
+                                        const std::vector<int>& tage) const {
+        z.emplace_back("<center>");
+        for (int d : tage)
+            z.push_back("<a href=" + seite + tag_text(d) + ".html>" + tag_text(d) +
+                        ". Spieltag</a> (" + html_text(SpieltagDaten(r_, d)) + ")<br>");
+        z.emplace_back("</center><br>");
+        return z;
+    }
+
     void frameset() {
         praefix("index.html");
         HtmlSeite s(a_.Ordner / "index.html");
@@ -351,8 +356,8 @@ class Homepagelauf {
         // V..W the standings range, A..B the evaluation range.
         const int v = r_.TipperVon, w = r_.TipperBis;
         const int a = tage_.front(), b = tage_.back();
-        const Grid t1 = w > 17 && a < 18 ? q_.Saisonueberblick(r_, a, 17)
-                                         : q_.Saisonueberblick(r_, v, w);
+        const Grid t1 =
+            w > 17 && a < 18 ? q_.Saisonueberblick(r_, a, 17) : q_.Saisonueberblick(r_, v, w);
         std::string html = GridToHTML(t1, stil());
         if (b > 17 && a < 18) {
             const Grid t2 = w > 17 ? q_.Saisonueberblick(r_, 18, w) : q_.Saisonueberblick(r_, v, w);
@@ -379,7 +384,8 @@ class Homepagelauf {
     }
 
     void meistertipp(const fs::path& rel, int h) {
-        schreibe(rel, [&](const fs::path& p) { ErzeugeHTMLStatMeisterTippAlle(lauf_, r_, q_, p, h); });
+        schreibe(rel,
+                 [&](const fs::path& p) { ErzeugeHTMLStatMeisterTippAlle(lauf_, r_, q_, p, h); });
     }
 
     // The evaluation pages of the range; the menu's "Aktueller Spieltag"
@@ -425,7 +431,8 @@ class Homepagelauf {
                 "<center><p>W&auml;hlen Sie den Tabellentipp aus, den Sie abgeben "
                 "m&ouml;chten.</p></center>",
                 "<center>"};
-            if (S_ <= 1) z.emplace_back("<a href=tabellentippformularhinrunde.html>Hinrunde</a><br>");
+            if (S_ <= 1)
+                z.emplace_back("<a href=tabellentippformularhinrunde.html>Hinrunde</a><br>");
             if (S_ - 1 <= r_.Regeln.MeisterIntervall())
                 z.emplace_back(
                     "<a href=tabellentippformularrueckrunde.html>R&uuml;ckrunde</a><br>");
@@ -443,7 +450,8 @@ class Homepagelauf {
     }
 
     void bestaetigung() {
-        schreibe(BestaetigungsDateiname(e_), [&](const fs::path& p) { Bestaetigungsseite(lauf_, p); });
+        schreibe(BestaetigungsDateiname(e_),
+                 [&](const fs::path& p) { Bestaetigungsseite(lauf_, p); });
     }
 
     void tippertabelle() {
@@ -473,18 +481,18 @@ class Homepagelauf {
             z.emplace_back("<tr>");
             z.emplace_back("<td valign=\"middle\" align=\"center\" width=\"300\">");
             std::error_code ec;
-            const bool foto = fs::is_regular_file(
-                a_.Ordner / "fotos" / (namen_.Tipper[i] + ".jpg"), ec);
+            const bool foto =
+                fs::is_regular_file(a_.Ordner / "fotos" / (namen_.Tipper[i] + ".jpg"), ec);
             z.push_back("<img src=\"" +
                         (foto ? "fotos/" + k + ".jpg" : std::string("fotos/") + kPlatzhalter) +
                         "\" alt=\"Bild von " + name + "\" width=\"150\" height=\"200\"><br>");
-            z.push_back(e_.NoEMailExport ? name + "<br>"
-                                         : "<a href=\"mailto:" + html_text(t.Email) + "\">" +
-                                               name + "</a><br>");
+            z.push_back(e_.NoEMailExport
+                            ? name + "<br>"
+                            : "<a href=\"mailto:" + html_text(t.Email) + "\">" + name + "</a><br>");
             const std::string sieg = Siegertage(r_, t);
-            z.push_back("<font size=\"-2\">Tabellenposition: " + std::to_string(t.Platz[0]) +
-                        (sieg.empty() ? "</font><br>"
-                                      : "<br>Sieger am " + sieg + " Spieltag</font><br>"));
+            z.push_back(
+                "<font size=\"-2\">Tabellenposition: " + std::to_string(t.Platz[0]) +
+                (sieg.empty() ? "</font><br>" : "<br>Sieger am " + sieg + " Spieltag</font><br>"));
             z.emplace_back("</td>");
             z.emplace_back("<td valign=\"middle\">");
             z.push_back("<a href=\"stats/" + k + ".html\"><img src=\"stats/" + k +
@@ -607,8 +615,9 @@ HomepageAuswahl HomepageAuswahlStart(const TTipprunde& r) {
 
 std::optional<std::string> HomepageNichtMoeglich(const TTipprunde& r) {
     if (!r.Teams.empty() && !r.Tipper.empty()) return std::nullopt;
-    return W("Zur Erzeugung einer Tipp-Homepage wird mind. ein Team und mind. ein Tipper "
-             "benötigt!");
+    return W(
+        "Zur Erzeugung einer Tipp-Homepage wird mind. ein Team und mind. ein Tipper "
+        "benötigt!");
 }
 
 bool TabellentippsInGebrauch(const TTipprunde& r) {
@@ -667,7 +676,8 @@ std::string Siegertage(const TTipprunde& r, const TTipper& t) {
     std::vector<std::string> tage;
     const int bis = std::min(LetzterErgebnisSpieltag(r), kMaxSpieltage);
     for (int d = 1; d <= bis; ++d)
-        if (t.TagesPlatz[static_cast<std::size_t>(d)] == 1 && t.Punkte[static_cast<std::size_t>(d)] > 0)
+        if (t.TagesPlatz[static_cast<std::size_t>(d)] == 1 &&
+            t.Punkte[static_cast<std::size_t>(d)] > 0)
             tage.push_back(std::to_string(d) + ".");
     std::string text;
     for (std::size_t i = 0; i < tage.size(); ++i) {
@@ -713,7 +723,8 @@ std::vector<std::string> Startseitenzeilen(const TEinstellungen& e, bool block,
         "Personen, die der Spielleitung nicht pers&ouml;nlich bekannt sind, ist "
         "ausgeschlossen.</p>",
         "<br>"};
-    for (const std::string& zeile : eigene ? e.Memo : vorlage) z.push_back(html_markup(zeile) + "<br>");
+    for (const std::string& zeile : eigene ? e.Memo : vorlage)
+        z.push_back(html_markup(zeile) + "<br>");
     for (const char* s : {"</p></center>", "</td>", "</tr>", "", "<tr>", "<td>", "</td>", "</tr>",
                           "</tbody>", "</table>", "</center>", "</div>"})
         z.emplace_back(s);

@@ -48,6 +48,14 @@ void anhaengen(std::vector<std::string>& z, std::initializer_list<const char*> z
     for (const char* s : zeilen) z.emplace_back(s);
 }
 
+// Both jump-list pages start alike: the script, a gap and the table.
+std::vector<std::string> sprungliste_anfang() {
+    std::vector<std::string> z(std::begin(kSprungskript), std::end(kSprungskript));
+    anhaengen(z, {"<p>", "<br>", "</p>",
+                  "<table width=\"85%\" border=\"0\" height=\"32\" align=\"center\">", "  <tr> "});
+    return z;
+}
+
 std::string option(const std::string& wert, const std::string& text) {
     return "<option value=\"" + wert + "\">" + text + "</option>";
 }
@@ -129,13 +137,8 @@ std::vector<std::string> Logozeilen() {
 
 std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellungen& e, int von,
                                            int bis) {
-    std::vector<std::string> z(std::begin(kSprungskript), std::end(kSprungskript));
+    std::vector<std::string> z = sprungliste_anfang();
     anhaengen(z, {
-                     "<p>",
-                     "<br>",
-                     "</p>",
-                     "<table width=\"85%\" border=\"0\" height=\"32\" align=\"center\">",
-                     "  <tr> ",
                      "    <td align=\"center\" height=\"67\"> ",
                      "      <p align=\"center\">",
                      "        Einfach ",
@@ -164,14 +167,14 @@ std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellu
         if (tabelle && !halbrunden(r) && n == von)
             z.push_back(option("formular/tabellentippformular.html", "- Tabellentipp - "));
         if (tabelle && halbrunden(r) && n == 1)
-            z.push_back(
-                option("formular/tabellentippformularhinrunde.html", "- Tabellentipp: Hinrunde - "));
+            z.push_back(option("formular/tabellentippformularhinrunde.html",
+                               "- Tabellentipp: Hinrunde - "));
         if (tabelle && halbrunden(r) && n == r.Rueckrundenversatz + 1)
             z.push_back(option("formular/tabellentippformularrueckrunde.html",
                                "- Tabellentipp: R&uuml;ckrunde - "));
-        z.push_back(option("formular/Formular" + std::to_string(n) + ".html",
-                           std::to_string(n) + ". Spieltag (" + html_text(SpieltagDaten(r, n)) +
-                               ")"));
+        z.push_back(
+            option("formular/Formular" + std::to_string(n) + ".html",
+                   std::to_string(n) + ". Spieltag (" + html_text(SpieltagDaten(r, n)) + ")"));
     }
     anhaengen(z, {"          </select>", "        </form>", "        <p>",
                   "        <p align=\"center\">&nbsp;</p>", "      </div>", "    </td>", "  </tr>",
@@ -181,13 +184,8 @@ std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellu
 
 std::vector<std::string> AuswertungsSprungliste(const TTipprunde& r, const TEinstellungen& e,
                                                 const std::vector<int>& tage) {
-    std::vector<std::string> z(std::begin(kSprungskript), std::end(kSprungskript));
+    std::vector<std::string> z = sprungliste_anfang();
     anhaengen(z, {
-                     "<p>",
-                     "<br>",
-                     "</p>",
-                     "<table width=\"85%\" border=\"0\" height=\"32\" align=\"center\">",
-                     "  <tr> ",
                      "    <td align=\"center\" height=\"78\"> ",
                      "      <p align=\"center\">Hier ",
                      "        k&ouml;nnen Sie sich die Ergebnisse und die Punktevergabe der "
@@ -216,11 +214,11 @@ std::vector<std::string> AuswertungsSprungliste(const TTipprunde& r, const TEins
                 neben.push_back(option("spieltag/tabellentippauswertunghinrunde.html",
                                        "- Tabellentipp: Hinrunde - "));
             if (d == hoechster)
-                neben.push_back(halbrunden(r)
-                                    ? option("spieltag/tabellentippauswertungrueckrunde.html",
-                                             "- Tabellentipp: R&uuml;ckrunde - ")
-                                    : option("spieltag/tabellentippauswertung.html",
-                                             "- Tabellentipp - "));
+                neben.push_back(
+                    halbrunden(r)
+                        ? option("spieltag/tabellentippauswertungrueckrunde.html",
+                                 "- Tabellentipp: R&uuml;ckrunde - ")
+                        : option("spieltag/tabellentippauswertung.html", "- Tabellentipp - "));
         }
         if (!aufwaerts) z.insert(z.end(), neben.begin(), neben.end());
         z.push_back(option("spieltag/Spieltag" + std::to_string(d) + ".html",

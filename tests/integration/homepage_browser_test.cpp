@@ -147,36 +147,26 @@ TEST_F(DemoHomepage, FrameNavigationLoadsTheChosenPage) {
         ".click(), true");
     EXPECT_TRUE(warte_bis(c, haupt + ".endsWith('/liga.html')"));
 
-    // The drop-down list of the evaluation pages, as a participant uses it.
-    c.auswerten(
-        "window.frames['leftFrame'].document.querySelector("
-        "'a[href=\"auswertungen.html\"]').click(), true");
-    ASSERT_TRUE(warte_bis(c, haupt + ".endsWith('/auswertungen.html') && "
-                                     "!!window.frames['mainFrame'].document.forms[0]"));
-    c.auswerten(R"JS(
-        (function() {
-          const sel = window.frames['mainFrame'].document.forms[0].select;
-          for (let i = 0; i < sel.options.length; ++i)
-            if (sel.options[i].value === 'spieltag/Spieltag5.html') sel.selectedIndex = i;
-          sel.dispatchEvent(new Event('change'));
-          return true;
-        })())JS");
-    EXPECT_TRUE(warte_bis(c, haupt + ".endsWith('/spieltag/Spieltag5.html')"));
-
-    // The tip forms' list the same way.
-    c.auswerten(
-        "window.frames['leftFrame'].document.querySelector("
-        "'a[href=\"abgabe.html\"]').click(), true");
-    ASSERT_TRUE(warte_bis(c, haupt + ".endsWith('/abgabe.html') && "
-                                     "!!window.frames['mainFrame'].document.forms[0]"));
-    c.auswerten(R"JS(
-        (function() {
-          const sel = window.frames['mainFrame'].document.forms[0].select;
-          sel.selectedIndex = sel.options.length - 1;
-          sel.dispatchEvent(new Event('change'));
-          return true;
-        })())JS");
-    EXPECT_TRUE(warte_bis(c, haupt + ".endsWith('/formular/Formular34.html')"));
+    // The drop-down lists of the evaluation pages and the tip forms, as a
+    // participant uses them.
+    const auto waehle = [&](const std::string& liste, const std::string& wahl) {
+        c.auswerten("window.frames['leftFrame'].document.querySelector('a[href=\"" + liste +
+                    "\"]').click(), true");
+        ASSERT_TRUE(warte_bis(c, haupt + ".endsWith('/" + liste +
+                                     "') && !!window.frames['mainFrame'].document.forms[0]"));
+        c.auswerten(R"JS(
+            (function(wahl) {
+              const sel = window.frames['mainFrame'].document.forms[0].select;
+              for (let i = 0; i < sel.options.length; ++i)
+                if (sel.options[i].value === wahl) sel.selectedIndex = i;
+              sel.dispatchEvent(new Event('change'));
+              return true;
+            }))JS" + std::string("('") +
+                    wahl + "')");
+        EXPECT_TRUE(warte_bis(c, haupt + ".endsWith('/" + wahl + "')")) << wahl;
+    };
+    waehle("auswertungen.html", "spieltag/Spieltag5.html");
+    waehle("abgabe.html", "formular/Formular34.html");
     EXPECT_TRUE(c.fehler().empty()) << c.fehler().front();
 }
 
