@@ -111,6 +111,8 @@ class MainWindow : public QMainWindow {
 
     // Commands.
     void DatenLoeschen();
+    // The next "Speichern" asks for a file name; the title shows none.
+    void DateinamenVergessen();
     void SpezialRegelnOeffnen();
     void InfoZeigen();
     // The help, at the section `thema` when one is given.

@@ -45,7 +45,13 @@ class Aufzeichner : public ui::Meldungen {
         ordner.pop_front();
         return o;
     }
-    QStringList filter;  // the filters the dialogs were shown with
+    QString dateiSpeichernAls(const QString&, const QString& filter,
+                              const QString& vorschlag) override {
+        vorschlaege << vorschlag;
+        return datei(filter);
+    }
+    QStringList vorschlaege;  // the names the save dialogs proposed
+    QStringList filter;       // the filters the dialogs were shown with
 
   private:
     QString datei(const QString& f) {
