@@ -346,6 +346,25 @@ HtmlExportDialog::HtmlExportDialog(const TTipprunde& r, const TEinstellungen& e,
         sl->addWidget(c);
     l->addWidget(seiten);
 
+    auto* statistik = new QGroupBox(QStringLiteral("Statistik-Seiten"));
+    auto* stl = new QGridLayout(statistik);
+    ExpTeam = schalter("ExpTeam", "Statistik-Seite für folgendes Team erzeugen:", false);
+    StatTeam = new QComboBox;
+    StatTeam->setObjectName(QStringLiteral("StatTeam"));
+    StatTeam->addItem(QStringLiteral("Alle Teams"));
+    for (const auto& t : r.Teams) StatTeam->addItem(qs(t->Name));
+    ExpTipper = schalter("ExpTipper", "Statistik-Seite für folgenden Tipper erzeugen:", false);
+    StatTipper = new QComboBox;
+    StatTipper->setObjectName(QStringLiteral("StatTipper"));
+    StatTipper->addItem(QStringLiteral("Alle Tipper u. Tipp-Gemeinschaft"));
+    StatTipper->addItem(QStringLiteral("Tipp-Gemeinschaft"));
+    for (const auto& t : r.Tipper) StatTipper->addItem(qs(t->Name));
+    stl->addWidget(ExpTeam, 0, 0);
+    stl->addWidget(StatTeam, 0, 1);
+    stl->addWidget(ExpTipper, 1, 0);
+    stl->addWidget(StatTipper, 1, 1);
+    l->addWidget(statistik);
+
     auto* unten = new QHBoxLayout;
     const auto knopf = [&](const char* gruppe, const char* name, const char* text) {
         auto* g = new QGroupBox(u(gruppe));
@@ -405,6 +424,10 @@ ExportAuswahl HtmlExportDialog::auswahl() const {
     a.Saison = SaisonGridCheckbox->isChecked();
     a.Einzeln = EinzelnCheckBox->isChecked();
     a.Navigation = WeiterKnopf->isChecked();
+    a.StatistikTeam = ExpTeam->isChecked();
+    a.StatTeam = std::max(0, StatTeam->currentIndex());
+    a.StatistikTipper = ExpTipper->isChecked();
+    a.StatTipper = std::max(0, StatTipper->currentIndex());
     return a;
 }
 
