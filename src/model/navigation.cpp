@@ -68,7 +68,8 @@ bool ErgebnisseVorMoeglich(const TTipprunde& r) {
 }
 
 void UebersichtSpieltagVor(TTipprunde& r) {
-    r.AktuellerSpieltag = tag(std::min(r.AktuellerSpieltag + 1, r.TipperBis));
+    const int d = r.AktuellerSpieltag >= kMaxSpieltage ? 1 : r.AktuellerSpieltag + 1;
+    r.AktuellerSpieltag = tag(std::min(d, r.TipperBis));
 }
 
 void UebersichtSpieltagZurueck(TTipprunde& r) {

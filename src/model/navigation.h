@@ -40,7 +40,8 @@ void ErgebnisseSpieltagVor(TTipprunde& runde);
 void ErgebnisseSpieltagZurueck(TTipprunde& runde);
 bool ErgebnisseVorMoeglich(const TTipprunde& runde);
 
-// The matchday buttons of the matchday overview stay within TipperVon..TipperBis.
+// The matchday buttons of the matchday overview stay within TipperVon..TipperBis
+// (forward wraps from 200 to 1 first).
 void UebersichtSpieltagVor(TTipprunde& runde);
 void UebersichtSpieltagZurueck(TTipprunde& runde);
 

@@ -55,6 +55,12 @@ int32_t int_or(std::string_view text, int32_t fallback) {
     return v ? *v : fallback;
 }
 
+std::string_view leading_int_text(std::string_view text) {
+    for (std::size_t n = text.size(); n > 0; --n)
+        if (parse_int(text.substr(0, n))) return text.substr(0, n);
+    return {};
+}
+
 std::optional<double> parse_float(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;

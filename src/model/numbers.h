@@ -16,6 +16,10 @@ std::optional<int32_t> parse_int(std::string_view text);
 // parse_int, or `fallback` when the text is no whole number.
 int32_t int_or(std::string_view text, int32_t fallback);
 
+// The longest start of the text that is a whole number (empty when none): a
+// field cut back to the text before the character at which reading failed.
+std::string_view leading_int_text(std::string_view text);
+
 // A decimal number as typed: blanks around it, a sign, digits with "." as the
 // decimal point, an optional exponent. (Callers that accept "," replace it
 // first, as the program always has.)

@@ -1,7 +1,6 @@
 #include "ui/evaluation_frames.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +9,19 @@
 #include <QVBoxLayout>
 
 #include "model/navigation.h"
-#include "model/schedule.h"
+#include "ui/exchange_dialog.h"
+#include "ui/grid_widget.h"
+#include "ui/league_table_page.h"
 #include "ui/main_window.h"
+#include "ui/overview_pages.h"
 #include "ui/page_frame.h"
 #include "ui/qt_text.h"
+#include "ui/results_page.h"
+#include "ui/table_options_dialog.h"
+#include "ui/table_tips_dialog.h"
+#include "ui/tip_assistant_window.h"
+#include "ui/tip_tables_page.h"
+#include "ui/tipper_table_page.h"
 
 namespace kw::ui {
 
@@ -44,236 +52,156 @@ void Zeitraum::fuellen(int n, int von, int bis) {
     fuelle_spieltage(BisBox, n, bis);
 }
 
-namespace {
-
-QVBoxLayout* spalte(QWidget* seite) {
+QVBoxLayout* seitenspalte(QWidget* seite) {
     auto* l = new QVBoxLayout(seite);
     l->setContentsMargins(0, 0, 0, 0);
     return l;
 }
 
-QPushButton* knopf(const char* text, const char* name) {
+QPushButton* neuer_knopf(const char* text, const char* name, const char* hinweis) {
     auto* b = new QPushButton(QString::fromUtf8(text));
     b->setObjectName(QString::fromLatin1(name));
+    if (hinweis) b->setToolTip(QString::fromUtf8(hinweis));
     return b;
 }
 
-QComboBox* box(const char* name, int breite) {
+QComboBox* neue_box(const char* name, int breite) {
     auto* b = new QComboBox;
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumWidth(breite);
     return b;
 }
 
-}  // namespace
+GridView* neue_tabelle(const char* name, bool zeilenauswahl) {
+    auto* g = new GridView;
+    g->setObjectName(QString::fromLatin1(name));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setWholeRowSelection(zeilenauswahl);
+    return g;
+}
+
+void setze_fest(GridView* view, Grid grid) {
+    int hoehe = 2 * view->frameWidth();
+    for (int z = 0; z < grid.row_count(); ++z)
+        hoehe += static_cast<std::size_t>(z) < grid.row_heights.size()
+                     ? grid.row_heights[static_cast<std::size_t>(z)]
+                     : GridView::kZeilenhoehe;
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setGrid(std::move(grid));
+    view->setFixedSize(view->naturalWidth(), hoehe);
+}
+
+void fuelle_auswahl(QComboBox* box, const QString& erster, const QStringList& namen) {
+    const QSignalBlocker still(box);
+    const int alt = box->currentIndex();
+    box->clear();
+    box->addItem(erster);
+    box->addItems(namen);
+    box->setCurrentIndex(alt >= 0 && alt < box->count() ? alt : 0);
+}
+
+void verbinde_auswahl(QObject* kontext, Auswahlpaar p) {
+    QObject::connect(p.tabelle, &GridView::cursorMoved, kontext, [p](int row, int) {
+        const int e = p.eintrag(row);
+        if (e >= 0) p.zeige(e);
+    });
+    // The header stands for all only when there is someone to stand for.
+    QObject::connect(p.tabelle, &GridView::fixedCellPressed, kontext, [p](int row, int) {
+        if (row != 0 || p.anzahl() == 0) return;
+        entferne_auswahl(p.tabelle);
+        p.zeige(-1);
+    });
+    QObject::connect(p.box, &QComboBox::activated, kontext, [p](int i) {
+        const int e = i >= 1 && i <= p.anzahl() ? i - 1 : -1;
+        const int z = e >= 0 ? p.zeile(e) : 0;
+        if (z > 0) {
+            const QSignalBlocker still(p.tabelle);
+            p.tabelle->setCursor(z, 0);
+        } else {
+            entferne_auswahl(p.tabelle);
+        }
+        p.zeige(e);
+    });
+}
+
+void weisse_schalter(QWidget* seite) {
+    seite->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { color: white; }"));
+}
+
+void entferne_auswahl(GridView* view) {
+    view->clearSelection();
+    view->setCurrentIndex(QModelIndex());
+}
 
 AuswertungsSeiten::AuswertungsSeiten(MainWindow& w, QWidget* ergebnisse, QWidget* ligatabelle,
                                      QWidget* tipprunde, QWidget* tipptabellen, QWidget* spieltag,
                                      QWidget* saison)
     : QObject(ergebnisse), w_(w) {
-    // Ergebnisse+Tipps: matchday and tipper.
-    {
-        auto* l = spalte(ergebnisse);
-        auto* g = gruppe(QStringLiteral("Spielpaarungen"));
-        auto* gl = new QGridLayout(g);
-        ErgebnisSpieltagBox = box("ErgebnisSpieltagBox", 60);
-        ErgebnisZurueckButton = knopf("Spieltag zurück", "ErgebnisZurueckButton");
-        ErgebnisVorButton = knopf("Spieltag vor", "ErgebnisVorButton");
-        ErgebnisTipperBox = box("ErgebnisTipperBox", 160);
-        TipperZurueckButton = knopf("Tipper zurück", "TipperZurueckButton");
-        TipperVorButton = knopf("Tipper vor", "TipperVorButton");
-        gl->addWidget(new QLabel(QStringLiteral("Spieltag:")), 0, 0);
-        gl->addWidget(ErgebnisSpieltagBox, 0, 1);
-        gl->addWidget(ErgebnisZurueckButton, 0, 2);
-        gl->addWidget(ErgebnisVorButton, 0, 3);
-        gl->addWidget(new QLabel(QStringLiteral("Tipper:")), 1, 0);
-        gl->addWidget(ErgebnisTipperBox, 1, 1);
-        gl->addWidget(TipperZurueckButton, 1, 2);
-        gl->addWidget(TipperVorButton, 1, 3);
-        gl->setColumnStretch(4, 1);
-        l->addWidget(g);
-        l->addStretch(1);
+    assistent_ = new TippAssistent(w);
+    meister_ = new MeisterDialog(w.runde(), w.farben(), &w);
+    optionen_ = new TabellenOptionenDialog(&w);
+    export_ = new ExportDialog(&w);
+    connect(optionen_, &TabellenOptionenDialog::hilfeAngefordert, &w,
+            [&w] { w.HilfeOeffnen(QStringLiteral("Tabellenoptionen")); });
+    ergebnisse_ = new ErgebnisseSeite(w, *this, ergebnisse);
+    ligatabelle_ = new LigatabelleSeite(w, ligatabelle);
+    tipprunde_ = new TipprundeSeite(w, tipprunde);
+    tipptabellen_ = new TipptabellenSeite(w, tipptabellen);
+    spieltaguebersicht_ = new SpieltaguebersichtSeite(w, *this, spieltag);
+    saison_ = new SaisonuebersichtSeite(w, saison);
+    for (QWidget* seite : {ergebnisse, ligatabelle, tipprunde, tipptabellen, spieltag, saison}) {
+        weisse_schalter(seite);
+        kompakt(seite);
     }
-    // Ligatabelle.
-    {
-        auto* l = spalte(ligatabelle);
-        LigaZeitraum = new Zeitraum;
-        LigaZeitraum->setObjectName(QStringLiteral("LigaZeitraum"));
-        l->addWidget(LigaZeitraum);
-        auto* stat = gruppe(QStringLiteral("Statistik"));
-        auto* sl = new QHBoxLayout(stat);
-        sl->addWidget(new QLabel(QStringLiteral("Team:")));
-        TeamBox = box("TeamBox", 180);
-        sl->addWidget(TeamBox);
-        sl->addStretch(1);
-        l->addWidget(stat);
-        l->addStretch(1);
-    }
-    // Tipprunde.
-    {
-        auto* l = spalte(tipprunde);
-        TipprundeZeitraum = new Zeitraum;
-        TipprundeZeitraum->setObjectName(QStringLiteral("TipprundeZeitraum"));
-        l->addWidget(TipprundeZeitraum);
-        auto* kasse = new QHBoxLayout;
-        kasse->addWidget(new QLabel(QStringLiteral("Kassenstand:")));
-        KassenStandEdit = new QLineEdit;
-        KassenStandEdit->setObjectName(QStringLiteral("KassenStandEdit"));
-        KassenStandEdit->setReadOnly(true);
-        KassenStandEdit->setFixedWidth(80);
-        kasse->addWidget(KassenStandEdit);
-        KassenWaehrung = new QLabel;
-        kasse->addWidget(KassenWaehrung);
-        kasse->addStretch(1);
-        l->addLayout(kasse);
-        auto* stat = gruppe(QStringLiteral("Allgemeine Tipper-Statistik"));
-        auto* sl = new QHBoxLayout(stat);
-        sl->addWidget(new QLabel(QStringLiteral("Tipper:")));
-        TipprundeTipperBox = box("TipprundeTipperBox", 180);
-        sl->addWidget(TipprundeTipperBox);
-        sl->addStretch(1);
-        l->addWidget(stat);
-        l->addStretch(1);
-    }
-    // Tipptabellen.
-    {
-        auto* l = spalte(tipptabellen);
-        TipptabellenZeitraum = new Zeitraum;
-        TipptabellenZeitraum->setObjectName(QStringLiteral("TipptabellenZeitraum"));
-        l->addWidget(TipptabellenZeitraum);
-        auto* g = gruppe(QStringLiteral("Tipper"));
-        auto* gl = new QHBoxLayout(g);
-        TipptabellenTipperBox = box("TipptabellenTipperBox", 180);
-        gl->addWidget(TipptabellenTipperBox);
-        gl->addStretch(1);
-        l->addWidget(g);
-        auto* bem = gruppe(QStringLiteral("Bemerkung"));
-        auto* bl = new QVBoxLayout(bem);
-        auto* text = new QLabel(QStringLiteral(
-            "Die Zahl in Klammern der Tipp-Ligatabelle gibt die Platzierung eines Teams in der "
-            "echten Ligatabelle an."));
-        text->setWordWrap(true);
-        bl->addWidget(text);
-        l->addWidget(bem);
-        l->addStretch(1);
-    }
-    // Spieltagübersicht.
-    {
-        auto* l = spalte(spieltag);
-        UebersichtZeitraum = new Zeitraum;
-        UebersichtZeitraum->setObjectName(QStringLiteral("UebersichtZeitraum"));
-        l->addWidget(UebersichtZeitraum);
-        auto* g = gruppe(QStringLiteral("Angezeigter Spieltag"));
-        auto* gl = new QHBoxLayout(g);
-        gl->addWidget(new QLabel(QStringLiteral("Spieltag:")));
-        UebersichtSpieltagBox = box("UebersichtSpieltagBox", 60);
-        gl->addWidget(UebersichtSpieltagBox);
-        UebersichtZurueckButton = knopf("Spieltag zurück", "UebersichtZurueckButton");
-        UebersichtVorButton = knopf("Spieltag vor", "UebersichtVorButton");
-        gl->addWidget(UebersichtZurueckButton);
-        gl->addWidget(UebersichtVorButton);
-        gl->addStretch(1);
-        l->addWidget(g);
-        l->addStretch(1);
-    }
-    // Saisonübersicht.
-    {
-        auto* l = spalte(saison);
-        SaisonZeitraum = new Zeitraum;
-        SaisonZeitraum->setObjectName(QStringLiteral("SaisonZeitraum"));
-        l->addWidget(SaisonZeitraum);
-        l->addStretch(1);
-    }
+    TeamBox = ligatabelle_->TeamBox;
+    KassenStandEdit = tipprunde_->KassenStandEdit;
 
     // The league range.
-    connect(LigaZeitraum, &Zeitraum::vonGewaehlt, this, [this](int d) {
+    connect(ligatabelle_->LigaZeitraum, &Zeitraum::vonGewaehlt, this, [this](int d) {
         WaehleVon(w_.runde(), Bereich::Liga, d);
         w_.AktualisiereAuswertung();
     });
-    connect(LigaZeitraum, &Zeitraum::bisGewaehlt, this, [this](int d) {
+    connect(ligatabelle_->LigaZeitraum, &Zeitraum::bisGewaehlt, this, [this](int d) {
         WaehleBis(w_.runde(), Bereich::Liga, d);
         w_.AktualisiereAuswertung();
     });
     // The four pairs of the standings range.
-    tipper_bereich(TipprundeZeitraum, false);
-    tipper_bereich(TipptabellenZeitraum, true);
-    tipper_bereich(UebersichtZeitraum, true);
-    tipper_bereich(SaisonZeitraum, true);
-
-    // Matchday and tipper of the results page.
-    connect(ErgebnisSpieltagBox, &QComboBox::activated, this,
-            [this](int i) { ergebnis_tag(i + 1); });
-    connect(ErgebnisVorButton, &QPushButton::clicked, this, [this] {
-        ErgebnisseSpieltagVor(w_.runde());
-        ergebnis_tag(w_.runde().AktuellerSpieltag);
-    });
-    connect(ErgebnisZurueckButton, &QPushButton::clicked, this, [this] {
-        ErgebnisseSpieltagZurueck(w_.runde());
-        ergebnis_tag(w_.runde().AktuellerSpieltag);
-    });
-    connect(ErgebnisTipperBox, &QComboBox::activated, this, [this](int i) { tipper_wahl(i - 1); });
-    connect(TipperVorButton, &QPushButton::clicked, this,
-            [this] { tipper_wahl(NaechsterTipper(w_.runde(), w_.AktuellerTipper)); });
-    connect(TipperZurueckButton, &QPushButton::clicked, this,
-            [this] { tipper_wahl(VorigerTipper(w_.runde(), w_.AktuellerTipper)); });
-
-    // Matchday of the overview, within the standings range.
-    connect(UebersichtSpieltagBox, &QComboBox::activated, this, [this](int i) {
-        w_.runde().AktuellerSpieltag = i + 1;
-        BauePaarungen(w_.runde(), i + 1);
-        w_.ZeigeErgebnisseUndTipps();
-        w_.ZeigeUebersichten();
-    });
-    connect(UebersichtVorButton, &QPushButton::clicked, this, [this] {
-        UebersichtSpieltagVor(w_.runde());
-        w_.AktualisiereAuswertung();
-    });
-    connect(UebersichtZurueckButton, &QPushButton::clicked, this, [this] {
-        UebersichtSpieltagZurueck(w_.runde());
-        w_.AktualisiereAuswertung();
-    });
+    tipper_bereich(tipprunde_->TipprundeZeitraum, false);
+    tipper_bereich(tipptabellen_->TipptabellenZeitraum, true);
+    tipper_bereich(spieltaguebersicht_->UebersichtZeitraum, true);
+    tipper_bereich(saison_->SaisonZeitraum, true);
 }
 
 void AuswertungsSeiten::tipper_bereich(Zeitraum* z, bool ergebnisse_neu) {
+    // Every pair shows the range at once, not only after the next page change.
     connect(z, &Zeitraum::vonGewaehlt, this, [this, ergebnisse_neu](int d) {
         WaehleVon(w_.runde(), Bereich::Tipper, d);
+        w_.FuelleZeitraumBoxen();
         if (ergebnisse_neu) w_.ZeigeErgebnisseUndTipps();
         w_.AktualisiereAuswertung();
     });
     connect(z, &Zeitraum::bisGewaehlt, this, [this, ergebnisse_neu](int d) {
         WaehleBis(w_.runde(), Bereich::Tipper, d);
+        w_.FuelleZeitraumBoxen();
         if (ergebnisse_neu) w_.ZeigeErgebnisseUndTipps();
         w_.AktualisiereAuswertung();
     });
 }
 
-void AuswertungsSeiten::ergebnis_tag(int d) {
-    TTipprunde& r = w_.runde();
-    r.AktuellerSpieltag = d;
-    BauePaarungen(r, d);
-    w_.ZeigeErgebnisseUndTipps();
-    w_.ZeigeUebersichten();
-    ErgebnisVorButton->setEnabled(ErgebnisseVorMoeglich(r));
-}
-
-void AuswertungsSeiten::tipper_wahl(int t) {
-    w_.AktuellerTipper = t;
-    w_.ZeigeErgebnisseUndTipps();
-}
-
 void AuswertungsSeiten::zeitraum_fuellen(int n) {
     const TTipprunde& r = w_.runde();
-    LigaZeitraum->fuellen(n, r.LigaVon, r.LigaBis);
-    for (Zeitraum* z :
-         {TipprundeZeitraum, TipptabellenZeitraum, UebersichtZeitraum, SaisonZeitraum})
+    ligatabelle_->LigaZeitraum->fuellen(n, r.LigaVon, r.LigaBis);
+    for (Zeitraum* z : {tipprunde_->TipprundeZeitraum, tipptabellen_->TipptabellenZeitraum,
+                        spieltaguebersicht_->UebersichtZeitraum, saison_->SaisonZeitraum})
         z->fuellen(n, r.TipperVon, r.TipperBis);
-    fuelle_spieltage(ErgebnisSpieltagBox, n, r.AktuellerSpieltag);
-    fuelle_spieltage(UebersichtSpieltagBox, n, r.AktuellerSpieltag);
+    fuelle_spieltage(ergebnisse_->SpieltagBox, n, r.AktuellerSpieltag);
+    fuelle_spieltage(spieltaguebersicht_->SpieltagBox, n, r.AktuellerSpieltag);
 }
 
 void AuswertungsSeiten::spieltag_zeigen() {
     const int d = w_.runde().AktuellerSpieltag;
-    for (QComboBox* b : {ErgebnisSpieltagBox, UebersichtSpieltagBox}) {
+    for (QComboBox* b : {ergebnisse_->SpieltagBox, spieltaguebersicht_->SpieltagBox}) {
         const QSignalBlocker still(b);
         b->setCurrentIndex(d >= 1 && d <= b->count() ? d - 1 : -1);
     }
@@ -283,34 +211,44 @@ void AuswertungsSeiten::tipper_boxen_fuellen() {
     const TTipprunde& r = w_.runde();
     QStringList namen;
     for (int i = 0; i < r.anzahl_tipper(); ++i) namen << qs(r.tipper(i).Name);
-    const int aktuell = w_.AktuellerTipper + 1;
-    auto fuellen = [&](QComboBox* b, const QString& erster, int auswahl) {
-        const QSignalBlocker still(b);
-        b->clear();
-        b->addItem(erster);
-        b->addItems(namen);
-        b->setCurrentIndex(auswahl < b->count() ? auswahl : 0);
-    };
-    fuellen(ErgebnisTipperBox, qs(r.Rundenname), aktuell);
-    fuellen(TipprundeTipperBox, QStringLiteral("Tipp-Gemeinschaft"), aktuell);
-    fuellen(TipptabellenTipperBox, QStringLiteral("Tipp-Gemeinschaft"), aktuell);
+    ergebnisse_->tipper_box_fuellen(qs(r.Rundenname), namen);
+    tipprunde_->tipper_box_fuellen(namen);
+    tipptabellen_->tipper_box_fuellen(namen);
 }
 
-void AuswertungsSeiten::team_box_fuellen() {
-    const TTipprunde& r = w_.runde();
-    const QSignalBlocker still(TeamBox);
-    TeamBox->clear();
-    TeamBox->addItem(qs(r.Rundenname));
-    for (int i = 0; i < r.anzahl_teams(); ++i) TeamBox->addItem(qs(r.team(i).Name));
-    TeamBox->setCurrentIndex(0);
+void AuswertungsSeiten::ergebnisse_zeigen() {
+    ergebnisse_->zeige();
 }
 
-void AuswertungsSeiten::kasse_zeigen() {
-    KassenStandEdit->setText(qs(format_money(w_.runde().Kasse)));
+void AuswertungsSeiten::ergebnisse_uebernehmen() {
+    ergebnisse_->uebernehmen();
+}
+
+void AuswertungsSeiten::ligatabelle_zeigen() {
+    ligatabelle_->zeige();
+}
+
+void AuswertungsSeiten::tipperauswertung_zeigen() {
+    tipprunde_->zeige();
+}
+
+void AuswertungsSeiten::uebersichten_zeigen() {
+    spieltaguebersicht_->zeige();
+    saison_->zeige();
+}
+
+void AuswertungsSeiten::tipptabellen_zeigen() {
+    tipptabellen_->zeige();
+}
+
+void AuswertungsSeiten::verbinde_befehle() {
+    ergebnisse_->verbinde_internet(w_.aktion(QStringLiteral("Zwischenablage1")),
+                                   w_.aktion(QStringLiteral("EMailVorlage1")),
+                                   w_.aktion(QStringLiteral("TippAssistent1")));
 }
 
 void AuswertungsSeiten::waehrung_zeigen(const QString& text) {
-    KassenWaehrung->setText(text);
+    tipprunde_->waehrung_zeigen(text);
 }
 
 }  // namespace kw::ui

@@ -1,5 +1,6 @@
 #include "ui/grid_widget.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -61,87 +62,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-// ---- painting --------------------------------------------------------------
-
-namespace {
-
-QColor qfarbe(Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-struct Stueck {
-    QString text;
-    bool tief = false;  // subscript
-};
-
-// One line of a cell as pieces of plain text and <SUB> text.
-std::vector<Stueck> zerlege(const QString& zeile) {
-    std::vector<Stueck> teile;
-    int pos = 0;
-    while (pos < zeile.size()) {
-        const int auf = zeile.indexOf(QStringLiteral("<SUB>"), pos, Qt::CaseInsensitive);
-        if (auf < 0) {
-            teile.push_back({zeile.mid(pos), false});
-            break;
-        }
-        if (auf > pos) teile.push_back({zeile.mid(pos, auf - pos), false});
-        const int zu = zeile.indexOf(QStringLiteral("</SUB>"), auf + 5, Qt::CaseInsensitive);
-        const int ende = zu < 0 ? zeile.size() : zu;
-        teile.push_back({zeile.mid(auf + 5, ende - auf - 5), true});
-        pos = zu < 0 ? zeile.size() : zu + 6;
-    }
-    return teile;
-}
-
-}  // namespace
-
-void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bool selected,
-                const QPalette& palette, const QFont& font) {
-    QColor hinter = cell.background
-                        ? qfarbe(*cell.background)
-                        : (fixed ? palette.color(QPalette::Button) : palette.color(QPalette::Base));
-    QColor vorder = cell.foreground ? qfarbe(*cell.foreground) : palette.color(QPalette::Text);
-    if (selected) {
-        hinter = palette.color(QPalette::Highlight);
-        vorder = palette.color(QPalette::HighlightedText);
-    }
-    p.fillRect(rect, hinter);
-    if (fixed) {
-        p.setPen(palette.color(QPalette::Mid));
-        p.drawLine(rect.topRight(), rect.bottomRight());
-        p.drawLine(rect.bottomLeft(), rect.bottomRight());
-    }
-    if (cell.text.empty()) return;
-
-    QFont f = font;
-    f.setBold(cell.bold);
-    QFont klein = f;
-    klein.setPointSizeF(f.pointSizeF() * 0.75);
-    const QFontMetrics fm(f), fmk(klein);
-    const QStringList zeilen = qs(cell.text).split(QChar('\n'));
-    const int hoehe = fm.height() * static_cast<int>(zeilen.size());
-    int y = rect.top() + std::max(2, (rect.height() - hoehe) / 2);
-    const QRect innen = rect.adjusted(2, 0, -2, 0);
-    p.setPen(vorder);
-    p.save();
-    p.setClipRect(rect);
-    for (const QString& zeile : zeilen) {
-        const std::vector<Stueck> teile = zerlege(zeile);
-        int breite = 0;
-        for (const Stueck& s : teile) breite += (s.tief ? fmk : fm).horizontalAdvance(s.text);
-        int x = innen.left();
-        if (cell.align == Align::Center) x = innen.left() + (innen.width() - breite) / 2;
-        if (cell.align == Align::Right) x = innen.right() - breite;
-        for (const Stueck& s : teile) {
-            p.setFont(s.tief ? klein : f);
-            const int basis = y + fm.ascent() + (s.tief ? fm.descent() : 0);
-            p.drawText(x, basis, s.text);
-            x += (s.tief ? fmk : fm).horizontalAdvance(s.text);
-        }
-        y += fm.height();
-    }
-    p.restore();
-}
+// ---- editing -------------------------------------------------------------
 
 namespace {
 
@@ -189,6 +110,18 @@ class GridDelegate : public QStyledItemDelegate {
                 e->setTime(t.isValid() ? t : QTime::currentTime());
                 return e;
             }
+            case ZellEditor::Auswahl: {
+                auto* e = new QComboBox(parent);
+                if (view_->auswahl) e->addItems(view_->auswahl(i.row(), i.column()));
+                e->setCurrentIndex(std::max(0, e->findText(*start)));
+                // A choice counts at once, not only when the cell is left.
+                auto* self = const_cast<GridDelegate*>(this);
+                connect(e, &QComboBox::activated, self, [self, e] {
+                    emit self->commitData(e);
+                    emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+                });
+                return e;
+            }
             case ZellEditor::Text:
                 break;
         }
@@ -208,6 +141,8 @@ class GridDelegate : public QStyledItemDelegate {
             text = d->text();
         } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
             text = t->text();
+        } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            text = c->currentText();
         } else {
             QStyledItemDelegate::setModelData(editor, model, i);
             if (view_->editorEnde)
@@ -247,9 +182,22 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
 
 void GridView::setGrid(Grid grid) {
     const QPoint alt = cursor();
+    std::vector<int> breiten;
+    if (spalten_veraenderbar_ && grid.col_count() == model_->grid().col_count())
+        for (int c = 0; c < grid.col_count(); ++c) breiten.push_back(columnWidth(c));
     model_->setGrid(std::move(grid));
     formen();
+    for (int c = 0; c < static_cast<int>(breiten.size()); ++c) setColumnWidth(c, breiten[c]);
     if (alt.y() >= 0) setCursor(alt.y(), alt.x());
+}
+
+void GridView::setSpaltenVeraenderbar(bool on) {
+    spalten_veraenderbar_ = on;
+    QHeaderView* h = horizontalHeader();
+    h->setVisible(on);
+    h->setFixedHeight(on ? 6 : 0);
+    h->setSectionResizeMode(on ? QHeaderView::Interactive : QHeaderView::Fixed);
+    h->setSectionsClickable(false);  // the bar only resizes
 }
 
 void GridView::formen() {
@@ -307,6 +255,13 @@ int GridView::naturalWidth() const {
     int w = 2 * frameWidth();
     for (int c : model_->grid().col_widths) w += c;
     return w;
+}
+
+int GridView::naturalHeight() const {
+    int h = 2 * frameWidth();
+    if (!horizontalHeader()->isHidden()) h += horizontalHeader()->height();
+    for (int r = 0; r < model_->rowCount(); ++r) h += rowHeight(r);
+    return h;
 }
 
 QModelIndex GridView::regel_anwenden(const QModelIndex& nach) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "raster/cell_painter.h"
 #include "views/grid.h"
 
 namespace kw::ui {
@@ -30,6 +31,9 @@ class GridModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The headers of the view stay empty: the grid's own fixed rows are its
+    // headers.
+    QVariant headerData(int, Qt::Orientation, int) const override { return {}; }
 
     // Changes one cell's text without the edit signal (a page writing back).
     void setText(int row, int col, const std::string& cp1252);
@@ -46,7 +50,7 @@ class GridModel : public QAbstractTableModel {
 // cell to go to instead, or nothing to stay.
 using CursorRegel = std::function<std::optional<QPoint>(QPoint von, QPoint nach)>;
 
-enum class ZellEditor { Text, Datum, Uhrzeit };
+enum class ZellEditor { Text, Datum, Uhrzeit, Auswahl };
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -77,12 +81,20 @@ class GridView : public QTableView {
     std::function<std::optional<QString>(int row, int col)> editorStart;
     std::function<void(int row, int col, const QString& text)> editorEnde;
     ZellEditor editorArt(int col) const;
+    // The items of a drop-down editor (ZellEditor::Auswahl) of a cell.
+    std::function<QStringList(int row, int col)> auswahl;
+
+    // The user may drag the column borders in a thin bar above the grid;
+    // widths he set stay while the grid keeps its number of columns.
+    void setSpaltenVeraenderbar(bool on);
 
     // Height of one body row in pixels.
     static constexpr int kZeilenhoehe = 20;
 
     // Width that shows every column without a horizontal scroll bar.
     int naturalWidth() const;
+    // Height that shows every row without a vertical scroll bar.
+    int naturalHeight() const;
 
   signals:
     void cellDoubleClicked(int row, int col);
@@ -101,12 +113,8 @@ class GridView : public QTableView {
 
     GridModel* model_;
     CursorRegel regel_;
+    bool spalten_veraenderbar_ = false;
     std::vector<ZellEditor> editoren_;
 };
-
-// Paints one cell of a kw::Grid as the screen, the HTML export and printing
-// see it (background, text colour, alignment, bold, line breaks, subscripts).
-void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bool selected,
-                const QPalette& palette, const QFont& font);
 
 }  // namespace kw::ui

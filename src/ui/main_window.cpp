@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "evaluation/league_table.h"
 #include "evaluation/refresh.h"
 #include "files/exchange_file.h"
 #include "files/file_messages.h"
@@ -30,7 +31,9 @@
 #include "model/navigation.h"
 #include "model/schedule.h"
 #include "model/special_rules_form.h"
+#include "ui/admin_commands.h"
 #include "ui/data_folder.h"
+#include "ui/evaluation_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
 #include "ui/internet_commands.h"
@@ -104,6 +107,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     baue_seiten();
     baue_menue();
     baue_werkzeugleiste();
+    auswertung_->verbinde_befehle();
     LetzteDateienMenue();
     titel_setzen();
 }
@@ -199,12 +203,16 @@ void MainWindow::baue_menue() {
         datei_, QStringLiteral("Speichern &unter..."), "Speichernunter1",
         [this] { SpeichernUnter(); }, QKeySequence(Qt::Key_F12));
     datei_->addSeparator();
-    befehl(datei_, QStringLiteral("&Importieren"), "Importieren1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_I));
-    befehl(datei_, QStringLiteral("&Exportieren"), "Exportieren1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_E));
+    befehl(
+        datei_, QStringLiteral("&Importieren"), "Importieren1", [this] { Importieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::Key_I));
+    befehl(
+        datei_, QStringLiteral("&Exportieren"), "Exportieren1", [this] { Exportieren(*this); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
     datei_->addSeparator();
-    befehl(datei_, QStringLiteral("&Drucken"), "Drucken1", {}, QKeySequence(Qt::CTRL | Qt::Key_D));
+    befehl(
+        datei_, QStringLiteral("&Drucken"), "Drucken1", [this] { Drucken(*this); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
     befehl(
         datei_, QStringLiteral("&HTML-Export"), "HTMLExport1", [this] { HtmlExportStarten(); },
         QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -225,8 +233,9 @@ void MainWindow::baue_menue() {
     }
 
     QMenu* extras = mb->addMenu(QStringLiteral("&Extras"));
-    befehl(extras, QStringLiteral("Tabellentipps"), "Tabellentipps1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_T));
+    befehl(
+        extras, QStringLiteral("Tabellentipps"), "Tabellentipps1",
+        [this] { TabellentippsOeffnen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_T));
     befehl(extras, QStringLiteral("&Spezielle Tipp-&Regeln"), "SpezielleTippRegeln1",
            [this] { SpezialRegelnOeffnen(); });
     extras->addSeparator();
@@ -234,19 +243,24 @@ void MainWindow::baue_menue() {
         extras, QStringLiteral("&Zwischenablage importieren"), "Zwischenablage1",
         [this] { ZwischenablageImportieren(*this); }, QKeySequence(Qt::CTRL | Qt::Key_V));
     // Ctrl+A belongs to the tip assistant; "Info" only shows the same key.
-    befehl(extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_A));
+    befehl(
+        extras, QStringLiteral("Tipp-Assistent"), "TippAssistent1",
+        [this] { TippAssistentUmschalten(*this); }, QKeySequence(Qt::CTRL | Qt::Key_A));
     extras->addSeparator();
-    befehl(extras, QStringLiteral("&Optionen"), "Optionen1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_O));
+    befehl(
+        extras, QStringLiteral("&Optionen"), "Optionen1",
+        [this] { TabellenOptionenOeffnen(*this); }, QKeySequence(Qt::CTRL | Qt::Key_O));
     extras->addSeparator();
     QMenu* mani = extras->addMenu(QStringLiteral("&Manipulation"));
-    befehl(mani, QStringLiteral("T&eam"), "ManiTeam1", {});
-    befehl(mani, QStringLiteral("Spiel-&Gültigkeit"), "ManiSpiel1", {});
+    befehl(mani, QStringLiteral("T&eam"), "ManiTeam1", [this] { TeamManipulation(*this); });
+    befehl(mani, QStringLiteral("Spiel-&Gültigkeit"), "ManiSpiel1",
+           [this] { SpielGueltigkeit(*this); });
     mani->addSeparator();
-    befehl(mani, QStringLiteral("&Tipper"), "ManiTipper1", {});
-    befehl(mani, QStringLiteral("Übersicht der Tipper"), "ManiUebersicht1", {});
-    befehl(mani, QStringLiteral("Alle Tipps &zurücksetzen"), "Zuruecksetzen1", {});
+    befehl(mani, QStringLiteral("&Tipper"), "ManiTipper1", [this] { TipperManipulation(*this); });
+    befehl(mani, QStringLiteral("Übersicht der Tipper"), "ManiUebersicht1",
+           [this] { ManipulationsUebersicht(*this); });
+    befehl(mani, QStringLiteral("Alle Tipps &zurücksetzen"), "Zuruecksetzen1",
+           [this] { AlleTippsZuruecksetzenBefehl(*this); });
 
     QMenu* netz = mb->addMenu(QStringLiteral("&Internet"));
     befehl(
@@ -294,8 +308,9 @@ void MainWindow::baue_menue() {
            QStringLiteral("HTML-&Export") + QChar('\t') +
                QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText),
            "HTMLExport2", [this] { HtmlExportStarten(); });
-    befehl(netz, QStringLiteral("&Homepage-Generator"), "HomepageGenerator1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_G));
+    befehl(
+        netz, QStringLiteral("&Homepage-Generator"), "HomepageGenerator1",
+        [this] { HomepageGenerator(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
 
     QMenu* hilfe = mb->addMenu(QStringLiteral("&?"));
     befehl(
@@ -468,7 +483,9 @@ void MainWindow::SpeichernUnter() {
 
 void MainWindow::SpeichernAllesUebernehmen() {
     senke2_->setFocus(Qt::OtherFocusReason);
+    auswertung_->ergebnisse_uebernehmen();
     regeln_->grids_uebernehmen();
+    auswertung_->ergebnisse_uebernehmen();
     ZeigeTippRegeln();
     ZeigeTeamliste();
     ZeigeTipperliste();
@@ -520,6 +537,7 @@ void MainWindow::AktualisiereAlleAnsichten() {
     zeige_ligatabelle();
     zeige_tipperauswertung();
     ZeigeUebersichten();
+    auswertung_->tipptabellen_zeigen();
 }
 
 void MainWindow::AktualisiereAuswertung() {
@@ -530,10 +548,13 @@ void MainWindow::AktualisiereAuswertung() {
     zeige_ligatabelle();
     zeige_tipperauswertung();
     ZeigeUebersichten();
+    auswertung_->tipptabellen_zeigen();
 }
 
+// The league table alone: what follows every typed result at once. The
+// standings are evaluated anew with the next full refresh (a page change).
 void MainWindow::AktualisiereLigatabelle() {
-    auswerten();
+    LigaAuswertung(*runde_, runde_->LigaVon, runde_->LigaBis);
     zeige_ligatabelle();
 }
 
@@ -549,11 +570,11 @@ void MainWindow::auswerten() {
 
 void MainWindow::zeige_ligatabelle() {
     spieltage_->knoepfe_setzen();
-    auswertung_->team_box_fuellen();
+    auswertung_->ligatabelle_zeigen();
 }
 
 void MainWindow::zeige_tipperauswertung() {
-    auswertung_->kasse_zeigen();
+    auswertung_->tipperauswertung_zeigen();
 }
 
 void MainWindow::FuelleZeitraumBoxen() {
@@ -582,22 +603,25 @@ void MainWindow::ZeigeTippRegeln() {
 }
 
 void MainWindow::ZeigeErgebnisseUndTipps() {
-    auswertung_->spieltag_zeigen();
-    auswertung_->tipper_boxen_fuellen();
+    auswertung_->ergebnisse_zeigen();
 }
 
 void MainWindow::ZeigeUebersichten() {
-    auswertung_->spieltag_zeigen();
+    auswertung_->uebersichten_zeigen();
 }
 
 void MainWindow::WaehrungAnzeigen(const QString& text) {
     auswertung_->waehrung_zeigen(text);
 }
 
-void MainWindow::DatenLoeschen() {
+void MainWindow::DateinamenVergessen() {
     spieldatei_->VergissNamen();
     spieldatei_->Titelzusatz.clear();
     titel_setzen();
+}
+
+void MainWindow::DatenLoeschen() {
+    DateinamenVergessen();
     ClearRound(*runde_);
     ZeigeTeamliste();
     AktualisiereAlleAnsichten();

@@ -118,6 +118,8 @@ class MainWindow : public QMainWindow {
 
     // Commands.
     void DatenLoeschen();
+    // The next "Speichern" asks for a file name; the title shows none.
+    void DateinamenVergessen();
     void SpezialRegelnOeffnen();
     void InfoZeigen();
     // The help, at the section `thema` when one is given.
@@ -129,6 +131,8 @@ class MainWindow : public QMainWindow {
     void Formulareinstellungen();
     void HtmlExportStarten();
     void HtmlFormular();
+    // "&Homepage-Generator": the dialog, the folder, the whole site.
+    void HomepageGenerator();
     // "Spielplan und Ergebnisse (OpenLigaDB)..." and "Erinnerung an
     // rückständige Tipper senden" (season_commands.cpp).
     void OpenLigaDBOeffnen();

@@ -16,25 +16,11 @@
 
 #include "ui/focus_events.h"
 #include "ui/qt_text.h"
+#include "ui/sentence_row.h"
 
 namespace kw::ui {
 
 namespace {
-
-using Teil = std::variant<const char*, QWidget*>;
-
-// One line of a group: texts and controls side by side, as a sentence.
-void satz(QVBoxLayout* gruppe, std::initializer_list<Teil> teile) {
-    auto* z = new QHBoxLayout;
-    for (const Teil& t : teile) {
-        if (std::holds_alternative<const char*>(t))
-            z->addWidget(new QLabel(QString::fromUtf8(std::get<const char*>(t))));
-        else
-            z->addWidget(std::get<QWidget*>(t));
-    }
-    z->addStretch(1);
-    gruppe->addLayout(z);
-}
 
 QVBoxLayout* neue_gruppe(QGridLayout* seite, const char* titel, int zeile, int spalte,
                          QGroupBox** box = nullptr) {

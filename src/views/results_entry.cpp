@@ -22,14 +22,6 @@ bool setze(int32_t& feld, int32_t wert) {
     return true;
 }
 
-// The longest start of the text that is a whole number; what follows it is
-// where reading the number failed.
-std::string_view zahl_am_anfang(std::string_view text) {
-    for (std::size_t n = text.size(); n > 0; --n)
-        if (parse_int(text.substr(0, n))) return text.substr(0, n);
-    return {};
-}
-
 std::optional<int32_t> zahl(const Grid& g, int z, int c) {
     if (z >= g.row_count() || c >= g.col_count()) return std::nullopt;
     return parse_int(g.at(z, c).text);
@@ -65,7 +57,7 @@ Uebernahme ergebnisse(TTipprunde& r, int d, Grid& g) {
         for (int c : {SpalteHT, SpalteGT}) {
             std::string& text = g.at(static_cast<int>(p), c).text;
             if (text.empty() || parse_int(text)) continue;
-            text = std::string(zahl_am_anfang(text));
+            text = std::string(leading_int_text(text));
             u.Gekuerzt = true;
         }
     }
@@ -150,7 +142,7 @@ bool ErgebnisZelleLeerbar(Zelle z) {
 }
 
 int32_t JokerFuerAlle(TTipprunde& r, int d, std::string_view feld) {
-    const int32_t nummer = int_or(zahl_am_anfang(feld), 0);
+    const int32_t nummer = int_or(leading_int_text(feld), 0);
     if (!gueltiger_tag(d)) return nummer;
     std::set<int> paarungen;
     for (const auto& t : r.Teams)

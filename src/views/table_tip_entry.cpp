@@ -44,13 +44,17 @@ bool MeisterIntervallSetzen(TTipprunde& r, std::string_view text) {
     return true;
 }
 
+void MeisterMindestensSetzen(TTipprunde& r, bool mindestens) {
+    setze(r, r.Regeln.MeisterMindestens(), mindestens ? 1 : 0);
+}
+
 void MeisterRegelnUebernehmen(TTipprunde& r, const MeisterRegelwahl& w) {
     TTippRegeln& g = r.Regeln;
     setze(r, g.MeisterKlassen(), w.Klassen ? 1 : 0);
     setze(r, g.MeisterHalbrunden(), w.Halbrunden);
     setze(r, g.MeisterZaehltZumTag(), w.ZaehltZumTag ? 1 : 0);
     MeisterIntervallSetzen(r, w.Intervall);
-    setze(r, g.MeisterMindestens(), w.Mindestens ? 1 : 0);
+    MeisterMindestensSetzen(r, w.Mindestens);
 }
 
 }  // namespace kw

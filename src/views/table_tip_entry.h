@@ -26,6 +26,9 @@ void MeisterTippSetzen(TTipprunde& runde, TTipper& tipper, int h, int p, std::st
 // MeisterIntervall; other text changes nothing. Returns whether it was taken.
 bool MeisterIntervallSetzen(TTipprunde& runde, std::string_view text);
 
+// 'genau' / 'mindestens' are stored as they are clicked.
+void MeisterMindestensSetzen(TTipprunde& runde, bool mindestens);
+
 // What "Übernehmen" and "Schließen" store besides the tips (which are stored
 // as they are chosen).
 struct MeisterRegelwahl {

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 
+#include "intake/mail_decoder.h"
 #include "intake/text_lines.h"
 #include "intake/tip_parser.h"
 #include "model/schedule.h"
 #include "model/text.h"
 #include "support/chromium.h"
+#include "support/form_mail_server.h"
 #include "support/http_server.h"
 #include "support/round_builder.h"
 #include "support/temp_dir.h"
@@ -200,6 +202,38 @@ TEST_F(Browser, MailFormSentAsPlainTextLandsInTheRoundEvenForAnOddName) {
     const TippImport ergebnis = importiere(ZeilenAusText(s.inhalt));
     EXPECT_EQ(ergebnis.Ergebnis, 2);
     EXPECT_EQ(tipps_text(b.tipper_named(kGrete).Tipps[1]), "2:1 0:3*");
+}
+
+TEST_F(Browser, ScriptFormThroughOurHostedFormMailScriptReachesTheRound) {
+    // The organiser hosts data/web/php on a PHP web host; the generated form
+    // posts to it, the script mails the fields, the mailbox import reads them.
+    test::FormMailServer skript({"tipps@example.org"});
+    HttpServer danke(dir.path());
+    test::write_file(dir / "okay.html", "<html><body>Danke</body></html>");
+    e.CGI = true;
+    e.KugelwerkSkript = false;
+    e.CGIURL = skript.url("php/tippscript.php");
+    e.CGIThanksURL = danke.url("okay.html");
+    e.MD5Check = true;
+    const fs::path p = formular();
+
+    Chromium c;
+    c.oeffnen(datei_url(p));
+    ausfuellen_und_senden(c, "Hans", "geheim");
+    EXPECT_TRUE(c.fehler().empty()) << c.fehler().front();
+    std::vector<test::FormMailServer::Mail> mails;
+    for (int i = 0; i < 100 && mails.empty(); ++i) {
+        mails = skript.mails();
+        if (mails.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(mails.size(), 1u) << skript.log();
+    // The browser followed the script's redirect to the thank-you page.
+    EXPECT_EQ(c.auswerten("document.body.innerText"), "Danke");
+
+    const Mail mail = DecodiereMail(mails[0].roh);
+    auto zeilen = mail.Zeilen;
+    EXPECT_EQ(importiere(zeilen).Ergebnis, 2);
+    EXPECT_EQ(tipps_text(b.tipper_named("Hans").Tipps[1]), "2:1 0:3*");
 }
 
 TEST_F(Browser, PagesRenderWithoutErrorsAndPopupsOpen) {

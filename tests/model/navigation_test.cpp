@@ -59,6 +59,11 @@ TEST(Navigation, MatchdayAndTipperButtons) {
     UebersichtSpieltagZurueck(r);
     UebersichtSpieltagZurueck(r);
     EXPECT_EQ(r.AktuellerSpieltag, 1);
+    // After matchday 200 the overview starts again at 1, then keeps to the range.
+    r.TipperBis = 200;
+    r.AktuellerSpieltag = 200;
+    UebersichtSpieltagVor(r);
+    EXPECT_EQ(r.AktuellerSpieltag, 1);
 
     EXPECT_EQ(NaechsterTipper(r, -1), 0);
     EXPECT_EQ(NaechsterTipper(r, 1), -1);  // after the last tipper: the results

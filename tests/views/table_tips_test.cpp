@@ -133,6 +133,15 @@ TEST(Tabellentipp, RegelnUebernehmen) {
     MeisterRegelnUebernehmen(b.runde(), {false, 0, false, "", false});
     EXPECT_EQ(g.MeisterKlassen(), 0);
     EXPECT_EQ(g.MeisterIntervall(), 17);  // no number: kept
+    EXPECT_EQ(g.MeisterMindestens(), 0);
+
+    // 'mindestens' on its own, saved flag cleared only by a change.
+    b->Gespeichert = true;
+    MeisterMindestensSetzen(b.runde(), false);
+    EXPECT_TRUE(b->Gespeichert);
+    MeisterMindestensSetzen(b.runde(), true);
+    EXPECT_EQ(g.MeisterMindestens(), 1);
+    EXPECT_FALSE(b->Gespeichert);
 }
 
 }  // namespace
