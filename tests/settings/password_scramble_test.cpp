@@ -20,6 +20,18 @@ TEST(Verschleiere, KnownValue) {
     EXPECT_EQ(Entschleiere("\x21\xE7\xB2\xA0"), "Kw1!");
 }
 
+// High bytes drive the running key through products beyond 31 bits: the key
+// wraps at 16 bits (the settings fuzzer once found it overflowing an int).
+TEST(Verschleiere, KnownValueOfHighBytes) {
+    std::string hoch;
+    for (int b = 0xE0; b <= 0xFF; ++b) hoch += static_cast<char>(b);
+    const std::string erwartet =
+        "\x8A\x95\xD0\xB7\x50\xCC\x84\x1B\x15\x24\x95\x74\x83\x34\x87\x22"
+        "\x4D\xAE\x4A\x7F\xA4\xD8\x0D\x91\xF0\xFB\x0F\xEF\xF1\x6E\x67\xB9";
+    EXPECT_EQ(Verschleiere(hoch), erwartet);
+    EXPECT_EQ(Entschleiere(erwartet), hoch);
+}
+
 TEST(Verschleiere, RoundTripOfAnyBytes) {
     std::string all;
     for (int b = 255; b >= 0; --b) all += static_cast<char>(b);
