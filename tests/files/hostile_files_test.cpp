@@ -339,6 +339,17 @@ TEST_F(FeindlicheAustauschdateien, OpenOrTellWhyAndChangeNothing) {
         EXPECT_FALSE(importiert);
         unveraendert(f.datei);
     }
+
+    // A folder where the file should be.
+    const std::string ordner = (ordner_ / "ordner.blexd").string();
+    fs::create_directory(ordner);
+    dlg_.meldungen.clear();
+    EXPECT_FALSE(ImportiereAustauschdatei(*runde_, kompressor_, datei_, ordner, true, dlg_));
+    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Kann Datei " + ordner +
+                                                       " nicht lesen!\rDas ist ein Ordner, keine "
+                                                       "Datei."});
+    unveraendert("folder");
+
     for (const auto& e : fs::directory_iterator(kOrdner)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("austausch-", 0) == 0 && e.path().extension() != ".txt" &&
