@@ -176,6 +176,10 @@ Spielplan LiesOpenLigaDBAntwort(std::string_view text) {
         throw Fehler(W("Die Antwort von OpenLigaDB ist kein vollständiges JSON (Fehler bei Byte ") +
                      std::to_string(e.byte) +
                      W("); sie ist abgeschnitten oder beschädigt. Es wurde nichts übernommen."));
+    } catch (const Json::out_of_range&) {
+        // A number beyond any double ("1E999") is well-formed JSON, but no answer of theirs.
+        throw Fehler(anfang() + W("sie enthält eine Zahl außerhalb jedes Wertebereichs. Es wurde "
+                                  "nichts übernommen."));
     }
     if (!json.is_array()) throw Fehler(anfang() + "sie ist keine Liste von Spielen.");
     if (json.empty())

@@ -157,6 +157,14 @@ TEST(OpenLigaDBAnswer, DamagedAnswersAreRefusedWithTheReason) {
              "]",
          "Die Antwort von OpenLigaDB ist unbrauchbar: beim 1. Spiel „matchResults[1].pointsTeam2“ "
          "fehlt oder ist keine ganze Zahl."},
+        // Numbers no double holds: the fuzzer's find (a lone one, cut by a NUL), and one
+        // inside a match.
+        {std::string("19999E992\0\0\0\0but \"t", 19),
+         "Die Antwort von OpenLigaDB ist unbrauchbar: sie enthält eine Zahl außerhalb jedes "
+         "Wertebereichs. Es wurde nichts übernommen."},
+        {"[" + spiel("\"matchID\": 61", "\"matchID\": 6E999") + "]",
+         "Die Antwort von OpenLigaDB ist unbrauchbar: sie enthält eine Zahl außerhalb jedes "
+         "Wertebereichs. Es wurde nichts übernommen."},
         {"[" + spiel("\"matchResults\": [", "\"matchResults\": {\"a\": [") + "}]",
          "Die Antwort von OpenLigaDB ist unbrauchbar: beim 1. Spiel „matchResults“ ist keine "
          "Liste."},
