@@ -77,6 +77,9 @@ TEST_F(HtmlCli, PagesFollowTheSettingsFile) {
 }
 #endif
 
+// Pages with charts need the tool's chart painter (Qt); the sanitizer build
+// of the core has none.
+#ifdef KW_CLI_ZEICHNET
 TEST_F(HtmlCli, HomepageWritesTheWholeSite) {
     const fs::path ziel = dir_ / "homepage";
     const auto r = run_program(KW_CLI, {"homepage", demo_.string(), ziel.string()});
@@ -89,6 +92,7 @@ TEST_F(HtmlCli, HomepageWritesTheWholeSite) {
           "formular/Formular34.html", "stats/AnkeBroesel.html", "stats/AnkeBroesel.png"})
         EXPECT_TRUE(fs::is_regular_file(ziel / name)) << name;
 }
+#endif
 
 #ifdef KW_CLI_READS_SETTINGS
 TEST_F(HtmlCli, HomepageFollowsTheGeneratorSettings) {
@@ -107,6 +111,7 @@ TEST_F(HtmlCli, HomepageFollowsTheGeneratorSettings) {
 }
 #endif
 
+#ifdef KW_CLI_ZEICHNET
 TEST_F(HtmlCli, ExportWithStatisticsPagesOfEveryTeamAndTipper) {
     const auto r = run_program(
         KW_CLI, {"html", demo_.string(), (dir_ / "stat").string(), "--einzeln", "--statistik"});
@@ -115,6 +120,7 @@ TEST_F(HtmlCli, ExportWithStatisticsPagesOfEveryTeamAndTipper) {
                              "1FCWiesentau.png"})
         EXPECT_TRUE(fs::is_regular_file(dir_ / "stat" / name)) << name;
 }
+#endif
 
 TEST_F(HtmlCli, WrongCallsAreRefusedWithAGermanMessage) {
     struct Fall {
