@@ -10,6 +10,7 @@
 #include "evaluation/refresh.h"
 #include "model/error.h"
 #include "settings/settings.h"
+#include "ui/help_topics.h"
 #include "ui/html_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -70,7 +71,7 @@ void MainWindow::Formulareinstellungen() {
     FormulareinstellungenDialog d(einstellungen_, this);
     connect(&d, &FormulareinstellungenDialog::md5Gewarnt, this,
             [this] { meldungen().warnung(meldungstext(md5_warnung())); });
-    connect(&d, &FormulareinstellungenDialog::hilfe, this, [this] { HilfeOeffnen(); });
+    connect(&d, &FormulareinstellungenDialog::hilfe, this, [this] { HilfeOeffnen(hilfethema::kFormulareinstellungen); });
     if (d.exec() != QDialog::Accepted) return;
     d.uebernehmen(einstellungen_);
     try {

@@ -34,6 +34,7 @@
 #include "ui/evaluation_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
+#include "ui/help_topics.h"
 #include "ui/internet_commands.h"
 #include "ui/intake_commands.h"
 #include "ui/league_page.h"
@@ -629,9 +630,7 @@ void MainWindow::HilfeOeffnen(const QString& thema) {
                               programm + QStringLiteral("/../../data/help/index.html")};
     for (const QString& ort : orte) {
         if (QFileInfo::exists(ort)) {
-            QUrl url = QUrl::fromLocalFile(QFileInfo(ort).absoluteFilePath());
-            if (!thema.isEmpty()) url.setFragment(thema);
-            QDesktopServices::openUrl(url);
+            QDesktopServices::openUrl(HilfeUrl(QFileInfo(ort).absoluteFilePath(), thema));
             return;
         }
     }
