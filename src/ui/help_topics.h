@@ -20,12 +20,9 @@ inline constexpr QLatin1String kFormulareinstellungen{"html-export.html#formular
 inline constexpr QLatin1String kHomepageGenerator{"homepage.html#dialog"};
 
 // Every topic the window opens, so that a test can check each one.
-inline constexpr QLatin1String kAlle[] = {kInhalt,
-                                          kEmailEinstellungen,
-                                          kFTPEinstellungen,
-                                          kTabellenoptionen,
-                                          kFormulareinstellungen,
-                                          kHomepageGenerator};
+inline constexpr QLatin1String kAlle[] = {
+    kInhalt,           kEmailEinstellungen,    kFTPEinstellungen,
+    kTabellenoptionen, kFormulareinstellungen, kHomepageGenerator};
 }  // namespace hilfethema
 
 // The address of `thema` in the help whose table of contents is the file
