@@ -82,16 +82,20 @@ class Serverlog {
     ~Serverlog() { ausgeben(); }
     void neu(const std::string& s) {
         ausgeben();
-        offen_ = s;
+        ersetzen(s);
     }
-    void ersetzen(const std::string& s) { offen_ = s; }
+    void ersetzen(const std::string& s) {
+        offen_ = s;
+        hat_offen_ = true;
+    }
     void ausgeben() {
-        if (offen_) std::cerr << fuer_terminal(*offen_) << "\n";
-        offen_.reset();
+        if (hat_offen_) std::cerr << fuer_terminal(offen_) << "\n";
+        hat_offen_ = false;
     }
 
   private:
-    std::optional<std::string> offen_;
+    std::string offen_;
+    bool hat_offen_ = false;
 };
 
 int postfach(const std::vector<std::string>& args) {
