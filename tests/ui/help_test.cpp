@@ -183,7 +183,9 @@ TEST(Hilfe, LinksInsideTheHelpResolve) {
                 continue;
             }
             verweise[name].insert(ziel);
-            if (!anker.empty()) EXPECT_TRUE(s->second.ids.count(anker)) << link << ": no anchor";
+            if (!anker.empty()) {
+                EXPECT_TRUE(s->second.ids.count(anker)) << link << ": no anchor";
+            }
         }
     }
     std::set<std::string> erreicht = {"index.html"};
