@@ -21,6 +21,10 @@
 #include "web/overview_grids.h"
 #include "web/tip_form.h"
 
+#ifdef KW_HAVE_RASTER
+#include "raster/chart_image.h"
+#endif
+
 namespace kw::cli {
 
 namespace {
@@ -33,6 +37,7 @@ struct Aufruf {
     int von = 0, bis = 0;
     int spieltag = 0;
     bool einzeln = false;
+    bool statistik = false;
 };
 
 bool tag_lesen(const std::string& text, int& d) {
@@ -49,6 +54,8 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args, const ch
         const std::string& arg = args[i];
         if (html && arg == "--einzeln") {
             a.einzeln = true;
+        } else if (html && arg == "--statistik") {
+            a.statistik = true;
         } else if (arg == "--einstellungen" && i + 1 < args.size()) {
             a.ini = args[++i];
         } else if (html && arg == "--spieltage" && i + 1 < args.size()) {
@@ -92,26 +99,6 @@ bool oeffne(const std::string& pfad, TTipprunde& runde) {
     return true;
 }
 
-// The user's settings, or those of the INI file named. A build without a
-// settings store writes its pages in the default look.
-bool einstellungen(const std::string& ini, TEinstellungen& e) {
-    if (!ini.empty() && !fs::is_regular_file(ini)) {
-        fail_utf8("Einstellungsdatei nicht gefunden: " + ini);
-        return false;
-    }
-    try {
-        const auto store =
-            oeffne_einstellungen(ini.empty() ? std::nullopt : std::optional<std::string>(ini));
-        e = lies_einstellungen(*store);
-    } catch (const Fehler& f) {
-        if (!ini.empty()) {
-            fail(f.what());
-            return false;
-        }
-    }
-    return true;
-}
-
 // The export's questions answered without anyone to ask: every page goes
 // into the target folder under its proposed name.
 class OrdnerDialoge : public ExportDialoge {
@@ -124,6 +111,9 @@ class OrdnerDialoge : public ExportDialoge {
     std::string speichern_unter(const std::string& vorschlag) override {
         return (ordner_ / vorschlag).string();
     }
+    std::string ordner_waehlen(const std::string&, const std::string&) override {
+        return ordner_.string();
+    }
     int meldungen = 0;
 
   private:
@@ -132,7 +122,7 @@ class OrdnerDialoge : public ExportDialoge {
 
 const char* const kHtmlAufruf =
     "Aufruf: kugelwerkbl-cli html DATEI ZIELORDNER [--spieltage VON:BIS] [--einzeln] "
-    "[--einstellungen DATEI.ini]";
+    "[--statistik] [--einstellungen DATEI.ini]";
 const char* const kFormularAufruf =
     "Aufruf: kugelwerkbl-cli formular DATEI ZIEL.html [--spieltag N] [--einstellungen DATEI.ini]";
 
@@ -140,7 +130,7 @@ int html(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args, kHtmlAufruf, true);
     if (!a) return 2;
     TEinstellungen e;
-    if (!einstellungen(a->ini, e)) return 1;
+    if (!LiesBenutzereinstellungen(a->ini, e)) return 1;
     TTipprunde runde;
     if (!oeffne(a->frei[0], runde)) return 1;
     const fs::path ziel = a->frei[1];
@@ -159,9 +149,21 @@ int html(const std::vector<std::string>& args) {
         w.ErgebnisBis = w.UebersichtBis = a->bis;
         w.Standard = a->bis;
     }
+    Diagrammzeichner zeichner;
+    if (a->statistik) {
+#ifdef KW_HAVE_RASTER
+        OffscreenAnwendung();
+        zeichner = RasterBild;
+#else
+        return fail_utf8("Diese Ausgabe des Programms kann keine Diagramme zeichnen.");
+#endif
+        w.StatistikTeam = w.StatistikTipper = true;
+        w.StatTeam = kAlleTeams;
+        w.StatTipper = kAlleTipper;
+    }
     FensterUebersichten quelle(e);
     OrdnerDialoge dialoge(ziel);
-    const auto dateien = HtmlExport(runde, e, w, quelle, dialoge);
+    const auto dateien = HtmlExport(runde, e, w, quelle, dialoge, zeichner);
     for (const fs::path& p : dateien) std::cout << p.string() << "\n";
     return dialoge.meldungen == 0 ? 0 : 1;
 }
@@ -170,7 +172,7 @@ int formular(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args, kFormularAufruf, false);
     if (!a) return 2;
     TEinstellungen e;
-    if (!einstellungen(a->ini, e)) return 1;
+    if (!LiesBenutzereinstellungen(a->ini, e)) return 1;
     TTipprunde runde;
     if (!oeffne(a->frei[0], runde)) return 1;
     if (a->spieltag > 0) runde.AktuellerSpieltag = a->spieltag;
@@ -198,6 +200,8 @@ const Registrar registrar_html({
         "die Tabellentippauswertung (wenn Punkte dafür festgelegt sind) und den\n"
         "Saisonüberblick: auf einer Seite \"SpieltagVON-BIS.html\", mit --einzeln jede\n"
         "Übersicht auf einer eigenen Seite. Ohne --spieltage gilt der aktuelle Spieltag.\n"
+        "Mit --statistik kommen die Statistikseiten aller Teams und Tipper und der\n"
+        "Tipp-Gemeinschaft mit ihren Formkurven (PNG) dazu.\n"
         "Farben, Schrift und Stylesheet folgen den Einstellungen des Programms oder der\n"
         "mit --einstellungen genannten INI-Datei.",
     html,

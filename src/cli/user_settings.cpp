@@ -1,5 +1,8 @@
 #include "cli/user_settings.h"
 
+#include <filesystem>
+
+#include "cli/commands.h"
 #include "model/error.h"
 
 #ifdef KW_HAVE_QTSETTINGS
@@ -25,6 +28,24 @@ TEinstellungen lies_einstellungen(const SettingsStore& store) {
     LiesEinstellungenBeimStart(store, e);
     LiesHomepageoptionen(store, e);
     return e;
+}
+
+bool LiesBenutzereinstellungen(const std::string& ini, TEinstellungen& e) {
+    if (!ini.empty() && !std::filesystem::is_regular_file(ini)) {
+        fail_utf8("Einstellungsdatei nicht gefunden: " + ini);
+        return false;
+    }
+    try {
+        const auto store =
+            oeffne_einstellungen(ini.empty() ? std::nullopt : std::optional<std::string>(ini));
+        e = lies_einstellungen(*store);
+    } catch (const Fehler& f) {
+        if (!ini.empty()) {
+            fail(f.what());
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace kw::cli

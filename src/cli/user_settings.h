@@ -19,6 +19,11 @@ std::unique_ptr<SettingsStore> oeffne_einstellungen(const std::optional<std::str
 // Every group of the settings, read as the window reads them at start.
 TEinstellungen lies_einstellungen(const SettingsStore& store);
 
+// The user's settings, or those of the INI file named; false (the reason on
+// stderr) when the named file is missing or unreadable. A build without a
+// settings store keeps the defaults for the user's own.
+bool LiesBenutzereinstellungen(const std::string& ini, TEinstellungen& e);
+
 // The option text of --help for commands that read the settings.
 inline constexpr const char* kEinstellungenHilfe =
     "  --einstellungen INI         Einstellungen aus dieser Datei statt aus denen des "

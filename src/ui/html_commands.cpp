@@ -1,21 +1,26 @@
 // The window's commands for web pages: the design dialog, the form settings,
-// the HTML export and the form of the current matchday.
+// the HTML export, the form of the current matchday and the homepage
+// generator.
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
 #include "evaluation/refresh.h"
 #include "model/error.h"
+#include "raster/chart_image.h"
 #include "settings/settings.h"
 #include "ui/help_topics.h"
+#include "ui/homepage_dialog.h"
 #include "ui/html_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "views/view_options.h"
 #include "web/form_settings.h"
+#include "web/homepage.h"
 #include "web/overview_export.h"
 #include "web/overview_grids.h"
 
@@ -43,6 +48,9 @@ class FensterExportDialoge : public ExportDialoge {
         QDesktopServices::openUrl(QUrl::fromLocalFile(qs(datei.string())));
     }
     void formulareinstellungen() override { w_.Formulareinstellungen(); }
+    std::string ordner_waehlen(const std::string& titel, const std::string& start) override {
+        return pfad(w_.meldungen().ordnerWaehlen(qs(titel), qpfad(start)));
+    }
 
   private:
     MainWindow& w_;
@@ -71,7 +79,8 @@ void MainWindow::Formulareinstellungen() {
     FormulareinstellungenDialog d(einstellungen_, this);
     connect(&d, &FormulareinstellungenDialog::md5Gewarnt, this,
             [this] { meldungen().warnung(meldungstext(md5_warnung())); });
-    connect(&d, &FormulareinstellungenDialog::hilfe, this, [this] { HilfeOeffnen(hilfethema::kFormulareinstellungen); });
+    connect(&d, &FormulareinstellungenDialog::hilfe, this,
+            [this] { HilfeOeffnen(hilfethema::kFormulareinstellungen); });
     if (d.exec() != QDialog::Accepted) return;
     d.uebernehmen(einstellungen_);
     try {
@@ -110,7 +119,9 @@ void MainWindow::HtmlExportStarten() {
     const QString ordner = qs(einstellungen_.BrowseFolder.empty() ? einstellungen_.ProgrammOrdner
                                                                   : einstellungen_.BrowseFolder);
     FensterExportDialoge dialoge(*this, ordner);
-    HtmlExport(*runde_, einstellungen_, d.auswahl(), quelle, dialoge);
+    const std::string ordner_vorher = einstellungen_.BrowseFolder;
+    HtmlExport(*runde_, einstellungen_, d.auswahl(), quelle, dialoge, RasterBild);
+    if (einstellungen_.BrowseFolder != ordner_vorher) einstellungen_schreiben();
     AktualisiereAlleAnsichten();
 }
 
@@ -128,6 +139,40 @@ void MainWindow::HtmlFormular() {
     } catch (const Fehler& f) {
         meldungen().fehler(meldungstext(f.what()));
     }
+}
+
+void MainWindow::HomepageGenerator() {
+    if (const auto fehlt = HomepageNichtMoeglich(*runde_)) {
+        meldungen().information(meldungstext(*fehlt));
+        return;
+    }
+    LiesHomepageoptionen(*store_, einstellungen_);
+    HomepageGeneratorDialog d(*runde_, einstellungen_, this);
+    connect(&d, &HomepageGeneratorDialog::hilfe, this,
+            [this] { HilfeOeffnen(hilfethema::kHomepageGenerator); });
+    if (d.exec() != QDialog::Accepted) return;
+    try {
+        SchreibeHomepageoptionen(*store_, einstellungen_);
+    } catch (const Fehler& f) {
+        meldungen().fehler(meldungstext(f.what()));
+    }
+    const QString start = qpfad(einstellungen_.BrowseFolder.empty() ? einstellungen_.ProgrammOrdner
+                                                                    : einstellungen_.BrowseFolder);
+    const QString ordner = meldungen().ordnerWaehlen(qs(W(kHomepageOrdnerFrage)), start);
+    if (ordner.isEmpty()) return;
+    einstellungen_.BrowseFolder = pfad(ordner);
+    einstellungen_schreiben();
+
+    HomepageAuswahl auswahl = d.auswahl();
+    auswahl.Ordner = pfad(ordner);
+    auswahl.Verwalter = VerwalterName();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Auswerten(*runde_);
+    FensterUebersichten quelle(einstellungen_);
+    FensterExportDialoge dialoge(*this, ordner);
+    ErzeugeHomepage(*runde_, einstellungen_, auswahl, quelle, dialoge, RasterBild);
+    AktualisiereAlleAnsichten();
+    QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace kw::ui

@@ -14,23 +14,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/dialog_controls.h"
 #include "ui/qt_text.h"
 #include "web/form_settings.h"
 
 namespace kw::ui {
 
 namespace {
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QCheckBox* schalter(const char* name, const char* text, bool an) {
-    auto* c = new QCheckBox(u(text));
-    c->setObjectName(QString::fromLatin1(name));
-    c->setChecked(an);
-    return c;
-}
 
 QLineEdit* feld(const char* name, const QString& text) {
     auto* e = new QLineEdit(text);
@@ -114,9 +104,9 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
         const auto waehlen = [this, i] {
             const QColor neu = QColorDialog::getColor(qfarbe(*farbe(i)), this);
             if (neu.isValid())
-                farbeSetzen(i, Rgb{static_cast<uint8_t>(neu.red()),
-                                   static_cast<uint8_t>(neu.green()),
-                                   static_cast<uint8_t>(neu.blue())});
+                farbeSetzen(i,
+                            Rgb{static_cast<uint8_t>(neu.red()), static_cast<uint8_t>(neu.green()),
+                                static_cast<uint8_t>(neu.blue())});
         };
         connect(k, &QPushButton::clicked, this, waehlen);
         connect(s, &QPushButton::clicked, this, waehlen);
@@ -346,6 +336,25 @@ HtmlExportDialog::HtmlExportDialog(const TTipprunde& r, const TEinstellungen& e,
         sl->addWidget(c);
     l->addWidget(seiten);
 
+    auto* statistik = new QGroupBox(QStringLiteral("Statistik-Seiten"));
+    auto* stl = new QGridLayout(statistik);
+    ExpTeam = schalter("ExpTeam", "Statistik-Seite für folgendes Team erzeugen:", false);
+    StatTeam = new QComboBox;
+    StatTeam->setObjectName(QStringLiteral("StatTeam"));
+    StatTeam->addItem(QStringLiteral("Alle Teams"));
+    for (const auto& t : r.Teams) StatTeam->addItem(qs(t->Name));
+    ExpTipper = schalter("ExpTipper", "Statistik-Seite für folgenden Tipper erzeugen:", false);
+    StatTipper = new QComboBox;
+    StatTipper->setObjectName(QStringLiteral("StatTipper"));
+    StatTipper->addItem(QStringLiteral("Alle Tipper u. Tipp-Gemeinschaft"));
+    StatTipper->addItem(QStringLiteral("Tipp-Gemeinschaft"));
+    for (const auto& t : r.Tipper) StatTipper->addItem(qs(t->Name));
+    stl->addWidget(ExpTeam, 0, 0);
+    stl->addWidget(StatTeam, 0, 1);
+    stl->addWidget(ExpTipper, 1, 0);
+    stl->addWidget(StatTipper, 1, 1);
+    l->addWidget(statistik);
+
     auto* unten = new QHBoxLayout;
     const auto knopf = [&](const char* gruppe, const char* name, const char* text) {
         auto* g = new QGroupBox(u(gruppe));
@@ -405,6 +414,10 @@ ExportAuswahl HtmlExportDialog::auswahl() const {
     a.Saison = SaisonGridCheckbox->isChecked();
     a.Einzeln = EinzelnCheckBox->isChecked();
     a.Navigation = WeiterKnopf->isChecked();
+    a.StatistikTeam = ExpTeam->isChecked();
+    a.StatTeam = std::max(0, StatTeam->currentIndex());
+    a.StatistikTipper = ExpTipper->isChecked();
+    a.StatTipper = std::max(0, StatTipper->currentIndex());
     return a;
 }
 

@@ -106,6 +106,12 @@ class HtmlExportDialog : public QDialog {
     QCheckBox* WeiterKnopf = nullptr;
     QComboBox* VonBox[3] = {};
     QComboBox* BisBox[3] = {};
+    // Statistics pages: "Alle Teams", then the teams; "Alle Tipper u.
+    // Tipp-Gemeinschaft", "Tipp-Gemeinschaft", then the tippers.
+    QCheckBox* ExpTeam = nullptr;
+    QComboBox* StatTeam = nullptr;
+    QCheckBox* ExpTipper = nullptr;
+    QComboBox* StatTipper = nullptr;
 
   private:
     int standard_ = 1;

@@ -307,8 +307,9 @@ void MainWindow::baue_menue() {
            QStringLiteral("HTML-&Export") + QChar('\t') +
                QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText),
            "HTMLExport2", [this] { HtmlExportStarten(); });
-    befehl(netz, QStringLiteral("&Homepage-Generator"), "HomepageGenerator1", {},
-           QKeySequence(Qt::CTRL | Qt::Key_G));
+    befehl(
+        netz, QStringLiteral("&Homepage-Generator"), "HomepageGenerator1",
+        [this] { HomepageGenerator(); }, QKeySequence(Qt::CTRL | Qt::Key_G));
 
     QMenu* hilfe = mb->addMenu(QStringLiteral("&?"));
     befehl(

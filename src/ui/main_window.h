@@ -124,6 +124,8 @@ class MainWindow : public QMainWindow {
     void Formulareinstellungen();
     void HtmlExportStarten();
     void HtmlFormular();
+    // "&Homepage-Generator": the dialog, the folder, the whole site.
+    void HomepageGenerator();
     // "Spielplan und Ergebnisse (OpenLigaDB)..." and "Erinnerung an
     // rückständige Tipper senden" (season_commands.cpp).
     void OpenLigaDBOeffnen();

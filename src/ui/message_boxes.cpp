@@ -66,4 +66,8 @@ QString QtMeldungen::dateiSpeichernAls(const QString& titel, const QString& filt
     return d.selectedFiles().first();
 }
 
+QString QtMeldungen::ordnerWaehlen(const QString& titel, const QString& start) {
+    return QFileDialog::getExistingDirectory(eltern_, titel, start);
+}
+
 }  // namespace kw::ui

@@ -30,6 +30,13 @@ class Meldungen {
         (void)vorschlag;
         return dateiSpeichern(titel, filter, QString());
     }
+    // The folder picker with its caption, starting at `start`: the chosen
+    // folder, empty when cancelled.
+    virtual QString ordnerWaehlen(const QString& titel, const QString& start) {
+        (void)titel;
+        (void)start;
+        return {};
+    }
 };
 
 // The real dialogs.
@@ -45,6 +52,7 @@ class QtMeldungen : public Meldungen {
                            const QString& standard_endung) override;
     QString dateiSpeichernAls(const QString& titel, const QString& filter,
                               const QString& vorschlag) override;
+    QString ordnerWaehlen(const QString& titel, const QString& start) override;
 
   private:
     QWidget* eltern_;

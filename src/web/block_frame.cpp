@@ -21,8 +21,13 @@ std::string mit_praefix(std::string zeile, const std::string& praefix) {
 
 }  // namespace
 
-std::vector<std::string> Standardmenue(const TEinstellungen& e, int spieltag,
-                                       const std::string& p) {
+namespace {
+
+// The standard menu, or with `vorlage` the lines the own menu starts from:
+// there every entry whose option is off is left out, the container
+// "Tippabgabe" stays even without tip forms, and a blank line ends it.
+std::vector<std::string> menue(const TEinstellungen& e, int spieltag, const std::string& p,
+                               bool vorlage) {
     std::vector<std::string> m;
     m.push_back("<div id=\"left\" style=\"clear:none;\">");
     m.push_back("<div class=\"menucontainer\">");
@@ -31,12 +36,12 @@ std::vector<std::string> Standardmenue(const TEinstellungen& e, int spieltag,
     if (e.Registration) m.push_back(link(p, "anmeldung.html", "Anmeldung"));
     if (e.Tipper) m.push_back(link(p, "tipper.html", "Tipper"));
     m.push_back("</div>");
-    if (e.TipSubmit) {
+    if (e.TipSubmit || vorlage) {
         m.push_back("<div class=\"menucontainer\">");
         m.push_back("<p class=\"menutitle\">Tippabgabe</p>");
         if (e.TipTableForm)
             m.push_back(link(p, "formular/tabellentippformular.html", "Meisterschaftstipp"));
-        m.push_back(link(p, "abgabe.html", "Spieltagtipp"));
+        if (e.TipSubmit) m.push_back(link(p, "abgabe.html", "Spieltagtipp"));
         m.push_back("</div>");
     }
     m.push_back("<div class=\"menucontainer\">");
@@ -58,7 +63,19 @@ std::vector<std::string> Standardmenue(const TEinstellungen& e, int spieltag,
         m.push_back("</div>");
     }
     m.push_back("</div>");
+    if (vorlage) m.push_back(" ");
     return m;
+}
+
+}  // namespace
+
+std::vector<std::string> Standardmenue(const TEinstellungen& e, int spieltag,
+                                       const std::string& p) {
+    return menue(e, spieltag, p, false);
+}
+
+std::vector<std::string> EigenesMenueVorlage(const TEinstellungen& e, int spieltag) {
+    return menue(e, spieltag, "", true);
 }
 
 void BlockRahmen(const TEinstellungen& e, int spieltag, const std::string& praefix, HtmlSeite& s) {

@@ -21,4 +21,10 @@ void BlockRahmen(const TEinstellungen& e, int spieltag, const std::string& praef
 std::vector<std::string> Standardmenue(const TEinstellungen& e, int spieltag,
                                        const std::string& praefix);
 
+// The lines an own menu starts from ("Auf Standard zurücksetzen"): the
+// standard menu for the options without the entries that are off, the
+// container "Tippabgabe" kept even without tip forms, links without prefix
+// (the page frame adds it), and a blank last line.
+std::vector<std::string> EigenesMenueVorlage(const TEinstellungen& e, int spieltag);
+
 }  // namespace kw

@@ -93,12 +93,14 @@ bool stil(HtmlLauf& lauf, HtmlSeite& s) {
     s.zeile(std::string("<link rel=\"stylesheet\" type=\"text/css\" href=\"") +
             (unterordner ? "../" : "") + kStylesheetDatei + "\">");
     if (unterordner) return true;  // the root page of the run writes it
-    const fs::path ordner = s.pfad().has_parent_path() ? s.pfad().parent_path() : fs::path(".");
+    const fs::path ordner =
+        (s.pfad().has_parent_path() ? s.pfad().parent_path() : fs::path(".")).lexically_normal();
     const fs::path datei = ordner / kStylesheetDatei;
     std::error_code ec;
     // Organisers edit their stylesheet: it is overwritten only when asked,
-    // and never twice in one run.
-    if (fs::exists(datei, ec) && (!e.NewStyleSheet || lauf.StylesheetGeschrieben)) return true;
+    // and never twice in one folder in one run.
+    if (fs::exists(datei, ec) && (!e.NewStyleSheet || lauf.StylesheetOrdner.contains(ordner)))
+        return true;
     try {
         SchreibeHtmlDatei(
             datei, StyleSheetText(e, lauf.Block ? Stilvariante::Block : Stilvariante::Schlicht));
@@ -107,6 +109,7 @@ bool stil(HtmlLauf& lauf, HtmlSeite& s) {
         return false;
     }
     lauf.StylesheetGeschrieben = true;
+    lauf.StylesheetOrdner.insert(ordner);
     return true;
 }
 

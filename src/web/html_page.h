@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,10 @@ struct HtmlLauf {
     explicit HtmlLauf(const TEinstellungen& einstellungen) : e(einstellungen) {}
 
     const TEinstellungen& e;
-    // Set when "kugelwerkbl.css" was written in this run: written at most once.
+    // Set when "kugelwerkbl.css" was written in this run; each folder's is
+    // written at most once per run.
     bool StylesheetGeschrieben = false;
+    std::set<std::filesystem::path> StylesheetOrdner;
     // The homepage's block layout: pages sit in the block page frame and the
     // stylesheet has its block variant.
     bool Block = false;

@@ -73,6 +73,18 @@ std::string html_text(std::string_view text) {
     return out;
 }
 
+std::string html_markup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x80)
+            out += text[i];
+        else
+            out += html_text(text.substr(i, 1));
+    }
+    return out;
+}
+
 std::string html_zelle(std::string_view text) {
     static constexpr std::string_view kAuf = "<SUB>", kZu = "</SUB>";
     std::string out;

@@ -17,6 +17,11 @@ namespace kw {
 // reference to its character.
 std::string html_text(std::string_view cp1252);
 
+// HTML the organiser typed (the start page's messages): the markup stays as
+// it stands, every character beyond ASCII becomes its reference as in
+// html_text.
+std::string html_markup(std::string_view cp1252);
+
 // The text of a grid cell: escaped like html_text, with its line breaks as
 // "<br>" and its markup "<SUB>...</SUB>" as a subscript.
 std::string html_zelle(std::string_view cp1252);

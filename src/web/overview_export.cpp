@@ -10,6 +10,8 @@
 #include "web/form_settings.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
+#include "web/safe_file_name.h"
+#include "web/statistics_pages.h"
 #include "web/tip_form.h"
 
 namespace kw {
@@ -59,8 +61,8 @@ enum Uebersicht : int {
 class Exportlauf {
   public:
     Exportlauf(TTipprunde& r, TEinstellungen& e, const ExportAuswahl& a, Uebersichtsquelle& q,
-               ExportDialoge& d)
-        : r_(r), e_(e), a_(a), q_(q), d_(d), lauf_(e) {
+               ExportDialoge& d, const Diagrammzeichner& z)
+        : r_(r), e_(e), a_(a), q_(q), d_(d), z_(z), lauf_(e) {
         lauf_.Meldung = [&d](const std::string& t) { d.meldung(t); };
     }
 
@@ -69,6 +71,8 @@ class Exportlauf {
             if (a_.Formular) formulare();
             if (a_.TabellentippFormular) tabellentippformulare();
             uebersichten();
+            if (a_.StatistikTeam) teamstatistiken();
+            if (a_.StatistikTipper) tipperstatistiken();
         } catch (const Fehler& f) {
             d_.meldung(f.what());
         }
@@ -250,11 +254,85 @@ class Exportlauf {
         }
     }
 
+    // The folder for the pages of all teams or all tippers; "" when the
+    // picker was cancelled (every page is then offered on its own).
+    std::string statistikordner(const char* titel) {
+        const std::string start = e_.BrowseFolder.empty() ? e_.ProgrammOrdner : e_.BrowseFolder;
+        const std::string ordner = d_.ordner_waehlen(W(titel), start);
+        if (!ordner.empty()) e_.BrowseFolder = ordner;
+        return ordner;
+    }
+
+    // Where one statistics page goes: into the picked folder as proposed,
+    // else where the save dialog says (nothing when it is cancelled).
+    std::optional<fs::path> statistikziel(const std::string& ordner, const std::string& stamm) {
+        const std::string name = stamm + ".html";
+        if (!ordner.empty()) return fs::path(ordner) / name;
+        return ziel(name);
+    }
+
+    void teamstatistiken() {
+        const Statistikdateien namen = StatistikDateinamen(r_);
+        const bool alle = a_.StatTeam == kAlleTeams;
+        const int einzeln = a_.StatTeam - 1;
+        if (!alle && (einzeln < 0 || einzeln >= static_cast<int>(r_.Teams.size()))) return;
+        const std::string ordner =
+            alle ? statistikordner("In welchem Ordner sollen die Team-Statistiken gespeichert "
+                                   "werden?")
+                 : std::string();
+        std::optional<fs::path> letzte;
+        for (int i = alle ? 0 : einzeln; i < (alle ? static_cast<int>(r_.Teams.size()) : einzeln + 1);
+             ++i) {
+            const auto p = statistikziel(ordner, namen.Teams[static_cast<std::size_t>(i)]);
+            if (!p) continue;
+            TeamStatistikSeite(lauf_, r_, q_, *r_.Teams[static_cast<std::size_t>(i)], *p,
+                               Statistikziel::Export, z_);
+            geschrieben_.push_back(*p);
+            letzte = p;
+        }
+        if (letzte) d_.oeffnen(*letzte);
+    }
+
+    void tipperstatistiken() {
+        const Statistikdateien namen = StatistikDateinamen(r_);
+        const bool alle = a_.StatTipper == kAlleTipper;
+        const int einzeln = a_.StatTipper - 2;
+        if (!alle && a_.StatTipper != kNurTippGemeinschaft &&
+            (einzeln < 0 || einzeln >= static_cast<int>(r_.Tipper.size())))
+            return;
+        const std::string ordner =
+            alle ? statistikordner("In welchem Ordner sollen die Tipper-Statistiken gespeichert "
+                                   "werden?")
+                 : std::string();
+        // The "Tipp-Gemeinschaft" of all tippers first, then every tipper.
+        std::vector<const TTipper*> seiten;
+        std::vector<std::string> staemme;
+        if (alle || a_.StatTipper == kNurTippGemeinschaft) {
+            seiten.push_back(nullptr);
+            staemme.emplace_back(kTippGemeinschaft);
+        }
+        for (std::size_t i = 0; i < r_.Tipper.size(); ++i) {
+            if (!alle && static_cast<int>(i) != einzeln) continue;
+            seiten.push_back(r_.Tipper[i].get());
+            staemme.push_back(namen.Tipper[i]);
+        }
+        std::optional<fs::path> letzte;
+        for (std::size_t i = 0; i < seiten.size(); ++i) {
+            const auto p = statistikziel(ordner, staemme[i]);
+            if (!p) continue;
+            TipperStatistikSeite(lauf_, r_, q_, seiten[i], *p, Statistikziel::Export, z_);
+            geschrieben_.push_back(*p);
+            letzte = p;
+        }
+        if (letzte) d_.oeffnen(*letzte);
+    }
+
     TTipprunde& r_;
     TEinstellungen& e_;
     const ExportAuswahl& a_;
     Uebersichtsquelle& q_;
     ExportDialoge& d_;
+    const Diagrammzeichner& z_;
     HtmlLauf lauf_;
     std::vector<fs::path> geschrieben_;
 };
@@ -277,8 +355,9 @@ std::string SpieltagDateiname(int von, int bis) {
 }
 
 std::vector<fs::path> HtmlExport(TTipprunde& r, TEinstellungen& e, const ExportAuswahl& a,
-                                 Uebersichtsquelle& q, ExportDialoge& d) {
-    return Exportlauf(r, e, a, q, d).run();
+                                 Uebersichtsquelle& q, ExportDialoge& d,
+                                 const Diagrammzeichner& z) {
+    return Exportlauf(r, e, a, q, d, z).run();
 }
 
 void ErzeugeHTMLStatMeisterTippAlle(HtmlLauf& lauf, TTipprunde& r, Uebersichtsquelle& q,

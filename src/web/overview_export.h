@@ -12,6 +12,7 @@
 
 #include "model/round.h"
 #include "settings/settings.h"
+#include "web/chart_picture.h"
 #include "web/html_page.h"
 #include "web/overview_source.h"
 
@@ -38,7 +39,18 @@ struct ExportAuswahl {
     // The dialog's default matchday D: headings of the tables, and the
     // current matchday again at the end.
     int Standard = 1;
+    // Statistics pages: the entry chosen in the team list ("Alle Teams", then
+    // the teams) and in the tipper list ("Alle Tipper u. Tipp-Gemeinschaft",
+    // "Tipp-Gemeinschaft", then the tippers).
+    bool StatistikTeam = false;  // ExpTeam
+    int StatTeam = 0;
+    bool StatistikTipper = false;  // ExpTipper
+    int StatTipper = 0;
 };
+
+// The entries of the statistics lists.
+inline constexpr int kAlleTeams = 0;
+inline constexpr int kAlleTipper = 0, kNurTippGemeinschaft = 1;
 
 // The six range boxes all start at the current matchday (at least 1).
 ExportAuswahl ExportAuswahlStart(const TTipprunde& runde, const TEinstellungen& e);
@@ -54,6 +66,13 @@ class ExportDialoge {
     virtual void oeffnen(const std::filesystem::path& datei) { (void)datei; }
     // The form settings dialog (after the warning that settings are missing).
     virtual void formulareinstellungen() {}
+    // The folder picker with its caption, starting at `start`: the chosen
+    // folder, "" when cancelled.
+    virtual std::string ordner_waehlen(const std::string& titel, const std::string& start) {
+        (void)titel;
+        (void)start;
+        return {};
+    }
 };
 
 // Default names of the combined page and the matchday overview's own page:
@@ -62,10 +81,13 @@ std::string SpieltagDateiname(int von, int bis);
 
 // The export run. Changes AktuellerSpieltag while it works and sets it to
 // the default matchday at the end. Returns the files written; a page that
-// cannot be created is reported and ends the run.
+// cannot be created is reported and ends the run. Statistics pages paint
+// their charts with `zeichner`; the folder picked for all of them becomes
+// BrowseFolder.
 std::vector<std::filesystem::path> HtmlExport(TTipprunde& runde, TEinstellungen& e,
                                               const ExportAuswahl& auswahl,
-                                              Uebersichtsquelle& quelle, ExportDialoge& dialoge);
+                                              Uebersichtsquelle& quelle, ExportDialoge& dialoge,
+                                              const Diagrammzeichner& zeichner = {});
 
 // ErzeugeHTMLStatMeisterTippAlle: the table-tip evaluation of every tipper
 // for half h (0 season or first half, 1 second half) as a page.

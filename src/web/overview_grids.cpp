@@ -2,12 +2,16 @@
 
 #include "evaluation/refresh.h"
 #include "model/navigation.h"
+#include "views/form_curves.h"
 #include "views/league_table_view.h"
 #include "views/matchday_overview.h"
 #include "views/results_grid.h"
 #include "views/season_overview.h"
 #include "views/table_tip_view.h"
+#include "views/team_statistics_view.h"
 #include "views/tip_assistant_view.h"
+#include "views/tip_tables_view.h"
+#include "views/tipper_statistics_view.h"
 #include "views/tipper_table_view.h"
 
 namespace kw {
@@ -42,6 +46,10 @@ Grid FensterUebersichten::Saisonueberblick(TTipprunde& r) {
     return SaisonGrid(r, optionen_);
 }
 
+Grid FensterUebersichten::Saisonueberblick(TTipprunde& r, int von, int bis) {
+    return SaisonGrid(r, von, bis, optionen_);
+}
+
 Grid FensterUebersichten::Tabellentipp(TTipprunde& r, const TTipper& t, int h) {
     return MeisterTippGrid(r, t, h, true, optionen_.farben);
 }
@@ -55,6 +63,21 @@ std::vector<std::string> FensterUebersichten::TabellentippKopf(TTipprunde& r) {
 
 Grid FensterUebersichten::Tippassistent(TTipprunde& r, int d, int paarung) {
     return TippAssistentGrid(r, d, paarung, optionen_.farben);
+}
+
+Teamstatistiken FensterUebersichten::StatistikDesTeams(TTipprunde& r, const TTeam* team) {
+    const bool prozent = optionen_.prozent();
+    return {TeamStat1Grid(r, team, prozent, optionen_.farben),
+            TeamStat2Grid(r, team, prozent, optionen_.farben),
+            SpielTageSammlungGrid(r, team, optionen_.farben), TeamFormkurve(r, team)};
+}
+
+Tipperstatistiken FensterUebersichten::StatistikDesTippers(TTipprunde& r, const TTipper* tipper) {
+    TipperStatistik s = TipperStatistikGrids(r, tipper, optionen_.prozent(), optionen_.farben);
+    TipptabellenAnsicht t = TipptabellenGrids(r, tipper, optionen_.farben);
+    return {std::move(s.Stat1),         std::move(s.Stat2),         std::move(s.Stat3),
+            std::move(s.Stat4),         std::move(t.Ligatabelle),   std::move(t.Punktetabelle),
+            TipperFormkurve(r, tipper)};
 }
 
 }  // namespace kw

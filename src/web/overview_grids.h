@@ -18,9 +18,12 @@ class FensterUebersichten : public Uebersichtsquelle {
     Grid Tippertabelle(TTipprunde& runde) override;
     Grid Spieltagsuebersicht(TTipprunde& runde, int d) override;
     Grid Saisonueberblick(TTipprunde& runde) override;
+    Grid Saisonueberblick(TTipprunde& runde, int von, int bis) override;
     Grid Tabellentipp(TTipprunde& runde, const TTipper& tipper, int h) override;
     std::vector<std::string> TabellentippKopf(TTipprunde& runde) override;
     Grid Tippassistent(TTipprunde& runde, int d, int paarung) override;
+    Teamstatistiken StatistikDesTeams(TTipprunde& runde, const TTeam* team) override;
+    Tipperstatistiken StatistikDesTippers(TTipprunde& runde, const TTipper* tipper) override;
 
   private:
     Ansichtsoptionen optionen_;

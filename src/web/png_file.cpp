@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 #include "model/error.h"
 #include "model/text.h"
@@ -25,18 +27,34 @@ int distance(Rgb a, Rgb b) {
     return dr * dr + dg * dg + db * db;
 }
 
-std::vector<Rgb> palette_of(const Bild& bild) {
-    std::vector<Rgb> palette;
+uint32_t schluessel(Rgb c) {
+    return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
+}
+
+// The shades of anti-aliased text are many but each is rare: chosen by order
+// of appearance they could push a chart's curve colour out of the 16.
+std::vector<Rgb> palette_of(const Bild& bild, const std::vector<Rgb>& vorrang) {
+    struct Zaehlung {
+        Rgb farbe;
+        std::size_t anzahl = 0;
+    };
+    std::vector<Zaehlung> farben;  // in order of first appearance
+    std::unordered_map<uint32_t, std::size_t> stelle;
     for (const Rgb& c : bild.pixels) {
-        bool known = false;
-        for (const Rgb& p : palette)
-            if (p == c) {
-                known = true;
-                break;
-            }
-        if (!known) palette.push_back(c);
-        if (palette.size() == 16) break;
+        const auto [it, neu] = stelle.try_emplace(schluessel(c), farben.size());
+        if (neu) farben.push_back({c, 0});
+        ++farben[it->second].anzahl;
     }
+    std::vector<Rgb> palette;
+    const auto nimm = [&](Rgb c) {
+        if (palette.size() < 16 && std::find(palette.begin(), palette.end(), c) == palette.end())
+            palette.push_back(c);
+    };
+    for (const Rgb& c : vorrang)
+        if (stelle.contains(schluessel(c))) nimm(c);
+    std::stable_sort(farben.begin(), farben.end(),
+                     [](const Zaehlung& a, const Zaehlung& b) { return a.anzahl > b.anzahl; });
+    for (const Zaehlung& z : farben) nimm(z.farbe);
     if (palette.empty()) palette.push_back(farbe::Weiss);
     return palette;
 }
@@ -85,11 +103,12 @@ bool schreibe_png_zeilen(std::FILE* f, int width, int height, const png_color* p
 
 }  // namespace
 
-void SchreibePng(const std::filesystem::path& ziel, const Bild& bild) {
+void SchreibePng(const std::filesystem::path& ziel, const Bild& bild,
+                 const std::vector<Rgb>& vorrang) {
     if (bild.width <= 0 || bild.height <= 0 ||
         bild.pixels.size() != static_cast<std::size_t>(bild.width) * bild.height)
         throw Fehler(fehlertext(ziel));
-    const std::vector<Rgb> palette = palette_of(bild);
+    const std::vector<Rgb> palette = palette_of(bild, vorrang);
     png_color plte[16];
     for (std::size_t i = 0; i < palette.size(); ++i)
         plte[i] = {palette[i].r, palette[i].g, palette[i].b};

@@ -15,11 +15,13 @@ struct Bild {
 };
 
 // Writes the picture as a palette PNG of 4 bits per pixel. The palette holds
-// the picture's colours in order of first appearance; a picture with more
-// than 16 colours (an anti-aliased edge, say) has every further colour drawn
-// in the nearest of the first 16. The file is written beside the target and
-// renamed over it when complete. Throws Fehler when it cannot be written.
-void SchreibePng(const std::filesystem::path& ziel, const Bild& bild);
+// the colours of `vorrang` the picture uses (the colours a chart was drawn
+// in), then its other colours, the most frequent first; a picture with more
+// than 16 colours (anti-aliased text, say) has every further colour drawn in
+// the nearest of those 16. The file is written beside the target and renamed
+// over it when complete. Throws Fehler when it cannot be written.
+void SchreibePng(const std::filesystem::path& ziel, const Bild& bild,
+                 const std::vector<Rgb>& vorrang = {});
 
 // Reads a PNG of any kind back into RGB pixels (for checks of written charts).
 Bild LiesPng(const std::filesystem::path& quelle);

@@ -6,6 +6,7 @@
 #include "model/text.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
+#include "web/safe_file_name.h"
 #include "web/password_check.h"
 #include "web/product_service.h"
 #include "web/table_page.h"
@@ -161,7 +162,9 @@ void TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, const Grid& plan,
             } else {
                 const std::string& heim = plan.at(i, 2).text;
                 const std::string& gast = plan.at(i, 3).text;
-                const std::string k = name_key(heim + ":" + gast);
+                // The popup beside the form, under a name that stays in its folder.
+                const std::string k =
+                    SichererDateiname(heim + ":" + gast, "Spiel" + std::to_string(i));
                 z += "<td align=\"center\"><a href=\"" + attr(k) +
                      ".html\" onclick=\"return popup(this)\" title=\"Statistik f&uuml;r " +
                      attr(heim + ":" + gast) + "\">Info</a></td>";

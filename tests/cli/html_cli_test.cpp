@@ -77,6 +77,45 @@ TEST_F(HtmlCli, PagesFollowTheSettingsFile) {
 }
 #endif
 
+TEST_F(HtmlCli, HomepageWritesTheWholeSite) {
+    const fs::path ziel = dir_ / "homepage";
+    const auto r = run_program(KW_CLI, {"homepage", demo_.string(), ziel.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find(" Dateien nach " + ziel.string() + " geschrieben."), std::string::npos)
+        << r.out;
+    for (const char* name :
+         {"index.html", "liga.html", "tipper.html", "tippertabelle.html", "spielplan.ics",
+          "bilder/logo.png", "fotos/kein_foto_vorhanden.png", "spieltag/Spieltag1.html",
+          "formular/Formular34.html", "stats/AnkeBroesel.html", "stats/AnkeBroesel.png"})
+        EXPECT_TRUE(fs::is_regular_file(ziel / name)) << name;
+}
+
+#ifdef KW_CLI_READS_SETTINGS
+TEST_F(HtmlCli, HomepageFollowsTheGeneratorSettings) {
+    const fs::path ini = dir_ / "einstellungen.ini";
+    write_file(ini,
+               "[HPGenerator]\nLayoutInt=0\nHPTitle=Tipprunde Nord\nTipper=0\nTipperTable=0\n"
+               "LeagueTable=0\n[Internet]\nHTMLEmail=tipps@example.org\n");
+    const fs::path ziel = dir_ / "rahmen";
+    const auto r = run_program(
+        KW_CLI, {"homepage", demo_.string(), ziel.string(), "--einstellungen", ini.string()});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(read_file(ziel / "index.html").find("<frameset"), std::string::npos);
+    EXPECT_NE(read_file(ziel / "oben.html").find("Tipprunde Nord"), std::string::npos);
+    EXPECT_FALSE(fs::exists(ziel / "liga.html"));
+    EXPECT_TRUE(fs::is_empty(ziel / "stats"));
+}
+#endif
+
+TEST_F(HtmlCli, ExportWithStatisticsPagesOfEveryTeamAndTipper) {
+    const auto r = run_program(
+        KW_CLI, {"html", demo_.string(), (dir_ / "stat").string(), "--einzeln", "--statistik"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    for (const char* name : {"Tipp-Gemeinschaft.html", "Tipp-Gemeinschaft.png", "AnkeBroesel.html",
+                             "1FCWiesentau.png"})
+        EXPECT_TRUE(fs::is_regular_file(dir_ / "stat" / name)) << name;
+}
+
 TEST_F(HtmlCli, WrongCallsAreRefusedWithAGermanMessage) {
     struct Fall {
         std::vector<std::string> args;
@@ -86,6 +125,10 @@ TEST_F(HtmlCli, WrongCallsAreRefusedWithAGermanMessage) {
         {{"html", "x.bltip", "o", "--spieltage", "5:2"}, "--spieltage erwartet VON:BIS"},
         {{"formular", "x.bltip", "f.html", "--spieltag", "0"}, "--spieltag erwartet"},
         {{"formular", "x.bltip", "f.html", "--einstellungen", "/fehlt.ini"},
+         "Einstellungsdatei nicht gefunden"},
+        {{"homepage", "x.bltip"}, "Aufruf: kugelwerkbl-cli homepage DATEI ZIELORDNER"},
+        {{"homepage", "x.bltip", "o", "--unbekannt"}, "Aufruf: kugelwerkbl-cli homepage"},
+        {{"homepage", "x.bltip", "o", "--einstellungen", "/fehlt.ini"},
          "Einstellungsdatei nicht gefunden"},
     };
     for (const Fall& f : faelle) {

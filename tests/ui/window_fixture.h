@@ -22,6 +22,7 @@ class Aufzeichner : public ui::Meldungen {
     QStringList texte;               // every message and question, in order
     std::deque<bool> antworten;      // answers to questions; "Nein" when empty
     std::deque<QString> dateinamen;  // answers to file dialogs; cancel when empty
+    std::deque<QString> ordner;      // answers to folder pickers; cancel when empty
 
     void information(const QString& t) override { texte << t; }
     void warnung(const QString& t) override { texte << t; }
@@ -36,6 +37,13 @@ class Aufzeichner : public ui::Meldungen {
     QString dateiOeffnen(const QString&, const QString& filter) override { return datei(filter); }
     QString dateiSpeichern(const QString&, const QString& filter, const QString&) override {
         return datei(filter);
+    }
+    QString ordnerWaehlen(const QString& titel, const QString&) override {
+        texte << titel;
+        if (ordner.empty()) return {};
+        QString o = ordner.front();
+        ordner.pop_front();
+        return o;
     }
     QString dateiSpeichernAls(const QString&, const QString& filter,
                               const QString& vorschlag) override {

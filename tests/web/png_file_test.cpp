@@ -61,6 +61,22 @@ TEST(PngFile, MoreThanSixteenColoursMapToNearest) {
     EXPECT_EQ(LiesPng(dir / "x.png").pixels.back(), (Rgb{240, 0, 0}));
 }
 
+TEST(PngFile, ChartColoursOutrankTheShadesOfText) {
+    // Twenty rare shades (anti-aliased text) first, then a curve and its marks.
+    test::TempDir dir;
+    Bild bild = chart_like(40, 20);
+    for (int i = 0; i < 20; ++i) bild.pixels[static_cast<std::size_t>(i)] = {200, 200, uint8_t(i)};
+    const Rgb marke{0, 160, 0};
+    bild.pixels[static_cast<std::size_t>(20 * 40 - 1)] = marke;
+    SchreibePng(dir / "x.png", bild, {farbe::Weiss, marke, farbe::Rot});
+    const Bild back = LiesPng(dir / "x.png");
+    EXPECT_EQ(back.pixels.back(), marke);
+    // The frequent colours stay too; rare shades fall to their nearest.
+    EXPECT_EQ(back.pixels[static_cast<std::size_t>(10 * 40 + 20)], farbe::Blau);
+    EXPECT_EQ(back.pixels[static_cast<std::size_t>(5 * 40 + 3)], farbe::Rot);
+    EXPECT_EQ(header_of(dir / "x.png").palette_size, 16);
+}
+
 TEST(PngFile, UnwritableTargetIsReported) {
     EXPECT_THROW(SchreibePng("/nonexistent-folder/x.png", chart_like(4, 4)), Fehler);
     test::TempDir dir;
