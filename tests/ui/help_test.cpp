@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/round.h"
 #include "ui/help_topics.h"
 #include "window_fixture.h"
 
@@ -245,6 +246,9 @@ TEST_F(HilfeImFenster, MenuOpensTheTableOfContents) {
 
 // Each dialog with a help button opens its own topic and stays open.
 TEST_F(HilfeImFenster, HelpButtonsOfTheDialogsOpenTheirTopic) {
+    // The homepage generator opens only for a round with a team and a tipper.
+    AddTeam(r(), "Nordstadt", "NOR");
+    AddTipper(r(), "Hans", "", "");
     struct Fall {
         const char* aktion;
         QLatin1String thema;
@@ -253,6 +257,7 @@ TEST_F(HilfeImFenster, HelpButtonsOfTheDialogsOpenTheirTopic) {
         {"FTPEinstellungen1", ui::hilfethema::kFTPEinstellungen},
         {"Optionen1", ui::hilfethema::kTabellenoptionen},
         {"HTMLFormular1", ui::hilfethema::kFormulareinstellungen},
+        {"HomepageGenerator1", ui::hilfethema::kHomepageGenerator},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.aktion);
