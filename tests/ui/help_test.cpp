@@ -201,15 +201,6 @@ TEST(Hilfe, LinksInsideTheHelpResolve) {
         EXPECT_TRUE(erreicht.count(name)) << name << " is not reachable from index.html";
 }
 
-// Catches the pages the window hands to the browser.
-class Browser : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void oeffnen(const QUrl& url) { urls << url; }
-};
-
 class HilfeImFenster : public FensterTest {
   protected:
     void SetUp() override {
@@ -234,7 +225,7 @@ class HilfeImFenster : public FensterTest {
         return thema;
     }
 
-    Browser browser_;
+    UrlFaenger browser_;
 };
 
 TEST_F(HilfeImFenster, MenuOpensTheTableOfContents) {
@@ -283,5 +274,3 @@ TEST_F(HilfeImFenster, HelpButtonsOfTheDialogsOpenTheirTopic) {
 
 }  // namespace
 }  // namespace kw::test
-
-#include "help_test.moc"

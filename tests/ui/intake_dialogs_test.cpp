@@ -536,17 +536,8 @@ TEST_F(Eingang, ClipboardSignUpAddsTheTipper) {
     EXPECT_EQ(w().seiten()->currentIndex(), ui::SeiteTipper);
 }
 
-// Catches what the window hands to the mail program.
-class MailProgramm : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void oeffnen(const QUrl& url) { urls << url; }
-};
-
 TEST_F(Eingang, TemplateAndAddressListsGoToTheClipboard) {
-    MailProgramm programm;
+    UrlFaenger programm;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &programm, "oeffnen");
     w().einstellungen().HTMLEmail = "orga@example.org";
     w().einstellungen().EMailSeperator = ",";
@@ -585,5 +576,3 @@ TEST_F(Eingang, TemplateAndAddressListsGoToTheClipboard) {
 
 }  // namespace
 }  // namespace kw::test
-
-#include "intake_dialogs_test.moc"
