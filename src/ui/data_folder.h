@@ -9,8 +9,8 @@ namespace kw::ui {
 // The absolute path of `relativ` (e.g. "help/index.html") among the program's
 // data, or empty when it is nowhere. Looked for beside the program, under
 // ../share/kugelwerkbl next to its bin folder (an installation, wherever it
-// was unpacked), in the folder the build installs to, and in the source
-// tree's data/ while the program runs from its build folder.
+// was unpacked), in the source tree's data/ (the program run from its build
+// folder), and in the folder the build installs to.
 QString datendatei(const QString& relativ);
 
 }  // namespace kw::ui

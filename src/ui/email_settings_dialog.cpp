@@ -17,6 +17,7 @@
 #include "model/error.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
+#include "ui/smtp_group.h"
 
 namespace kw::ui {
 
@@ -90,6 +91,10 @@ EMailEinstellungenDialog::EMailEinstellungenDialog(TEinstellungen& einstellungen
     DeleteMailCheck->setObjectName(QStringLiteral("DeleteMailCheck"));
     kl->addWidget(DeleteMailCheck);
     l->addWidget(konto);
+    // The outgoing server of the reminders, beside the mailbox it answers to.
+    LiesInternetoptionen(store_, e_);
+    SmtpFelder = new SmtpGruppe(e_);
+    l->addWidget(SmtpFelder);
 
     auto* knoepfe = new QDialogButtonBox;
     knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -114,7 +119,6 @@ EMailEinstellungenDialog::EMailEinstellungenDialog(TEinstellungen& einstellungen
             DeleteMailCheck->setChecked(false);
     });
 
-    LiesInternetoptionen(store_, e_);
     form_ = EMailFormularAnzeigen(e_);
     zeige(form_);
     edHost->setFocus();
@@ -169,6 +173,7 @@ void EMailEinstellungenDialog::accept() {
         edPort->setFocus();
         return;
     }
+    SmtpFelder->uebernehmen(e_);
     try {
         SchreibeInternetoptionen(store_, e_);
     } catch (const Fehler& f) {

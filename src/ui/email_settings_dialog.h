@@ -16,6 +16,7 @@ class QRadioButton;
 namespace kw::ui {
 
 class Meldungen;
+class SmtpGruppe;
 
 class EMailEinstellungenDialog : public QDialog {
     Q_OBJECT
@@ -41,6 +42,7 @@ class EMailEinstellungenDialog : public QDialog {
     QLineEdit* edUser = nullptr;
     QLineEdit* edPassword = nullptr;
     QCheckBox* DeleteMailCheck = nullptr;
+    SmtpGruppe* SmtpFelder = nullptr;  // the outgoing server of the reminders
 
   signals:
     // "&Hilfe": the help topic "Emailfunktionen".

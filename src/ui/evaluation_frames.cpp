@@ -11,6 +11,7 @@
 #include "model/navigation.h"
 #include "ui/exchange_dialog.h"
 #include "ui/grid_widget.h"
+#include "ui/help_topics.h"
 #include "ui/league_table_page.h"
 #include "ui/main_window.h"
 #include "ui/overview_pages.h"
@@ -143,7 +144,7 @@ AuswertungsSeiten::AuswertungsSeiten(MainWindow& w, QWidget* ergebnisse, QWidget
     optionen_ = new TabellenOptionenDialog(&w);
     export_ = new ExportDialog(&w);
     connect(optionen_, &TabellenOptionenDialog::hilfeAngefordert, &w,
-            [&w] { w.HilfeOeffnen(QStringLiteral("Tabellenoptionen")); });
+            [&w] { w.HilfeOeffnen(hilfethema::kTabellenoptionen); });
     ergebnisse_ = new ErgebnisseSeite(w, *this, ergebnisse);
     ligatabelle_ = new LigatabelleSeite(w, ligatabelle);
     tipprunde_ = new TipprundeSeite(w, tipprunde);

@@ -13,6 +13,7 @@
 #include "model/error.h"
 #include "raster/chart_image.h"
 #include "settings/settings.h"
+#include "ui/help_topics.h"
 #include "ui/homepage_dialog.h"
 #include "ui/html_dialogs.h"
 #include "ui/main_window.h"
@@ -78,7 +79,8 @@ void MainWindow::Formulareinstellungen() {
     FormulareinstellungenDialog d(einstellungen_, this);
     connect(&d, &FormulareinstellungenDialog::md5Gewarnt, this,
             [this] { meldungen().warnung(meldungstext(md5_warnung())); });
-    connect(&d, &FormulareinstellungenDialog::hilfe, this, [this] { HilfeOeffnen(); });
+    connect(&d, &FormulareinstellungenDialog::hilfe, this,
+            [this] { HilfeOeffnen(hilfethema::kFormulareinstellungen); });
     if (d.exec() != QDialog::Accepted) return;
     d.uebernehmen(einstellungen_);
     try {
@@ -147,7 +149,7 @@ void MainWindow::HomepageGenerator() {
     LiesHomepageoptionen(*store_, einstellungen_);
     HomepageGeneratorDialog d(*runde_, einstellungen_, this);
     connect(&d, &HomepageGeneratorDialog::hilfe, this,
-            [this] { HilfeOeffnen(QStringLiteral("ihomepage")); });
+            [this] { HilfeOeffnen(hilfethema::kHomepageGenerator); });
     if (d.exec() != QDialog::Accepted) return;
     try {
         SchreibeHomepageoptionen(*store_, einstellungen_);

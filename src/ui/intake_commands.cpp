@@ -14,6 +14,7 @@
 #include "intake/tip_request.h"
 #include "model/error.h"
 #include "ui/email_settings_dialog.h"
+#include "ui/help_topics.h"
 #include "ui/mailbox_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -97,7 +98,7 @@ void PostfachImportieren(MainWindow& w) {
 void EMailEinstellungenZeigen(MainWindow& w) {
     EMailEinstellungenDialog d(w.einstellungen(), w.store(), w.meldungen(), &w);
     QObject::connect(&d, &EMailEinstellungenDialog::hilfe, &w,
-                     [&w] { w.HilfeOeffnen(QStringLiteral("Emailfunktionen")); });
+                     [&w] { w.HilfeOeffnen(hilfethema::kEmailEinstellungen); });
     d.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "net/update_wiring.h"
 #include "ui/ftp_setup_dialog.h"
 #include "ui/ftp_sync_dialog.h"
+#include "ui/help_topics.h"
 #include "ui/internet_options.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
@@ -112,7 +113,7 @@ void VersionPruefen(MainWindow& w) {
 void FTPEinstellungenZeigen(MainWindow& w) {
     FTPSetupDialog d(w.einstellungen(), w.store(), w.meldungen(), &w);
     QObject::connect(&d, &FTPSetupDialog::hilfe, &w,
-                     [&w] { w.HilfeOeffnen(QStringLiteral("FTPFunktionen")); });
+                     [&w] { w.HilfeOeffnen(hilfethema::kFTPEinstellungen); });
     d.exec();
 }
 

@@ -36,6 +36,7 @@
 #include "ui/evaluation_commands.h"
 #include "ui/evaluation_frames.h"
 #include "ui/fixture_page.h"
+#include "ui/help_topics.h"
 #include "ui/internet_commands.h"
 #include "ui/intake_commands.h"
 #include "ui/league_page.h"
@@ -651,9 +652,7 @@ void MainWindow::HilfeOeffnen(const QString& thema) {
         meldungen().fehler(QStringLiteral("Die Hilfe wurde nicht gefunden."));
         return;
     }
-    QUrl url = QUrl::fromLocalFile(hilfe);
-    if (!thema.isEmpty()) url.setFragment(thema);
-    QDesktopServices::openUrl(url);
+    QDesktopServices::openUrl(HilfeUrl(hilfe, thema));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -16,6 +16,7 @@
 #include "ui/background_work.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
+#include "ui/smtp_group.h"
 
 namespace kw::ui {
 
@@ -29,36 +30,8 @@ ErinnerungDialog::ErinnerungDialog(TTipprunde& runde, TEinstellungen& einstellun
     setWindowTitle(QStringLiteral("Erinnerung an rückständige Tipper senden"));
     LiesInternetoptionen(store_, einstellungen_);
 
-    server_ = new QLineEdit(qs(einstellungen_.SMTPServer));
-    server_->setObjectName(QStringLiteral("SMTPServerEdit"));
-    port_ = new QSpinBox;
-    port_->setObjectName(QStringLiteral("SMTPPortEdit"));
-    port_->setRange(1, 65535);
-    port_->setValue(einstellungen_.SMTPPort);
-    sicherheit_ = new QComboBox;
-    sicherheit_->setObjectName(QStringLiteral("SMTPTLSBox"));
-    sicherheit_->addItems({QStringLiteral("keine"), QStringLiteral("STARTTLS"),
-                           QStringLiteral("SSL/TLS von Beginn an")});
-    sicherheit_->setCurrentIndex(einstellungen_.SMTPTLS);
-    benutzer_ = new QLineEdit(qs(einstellungen_.SMTPUser));
-    benutzer_->setObjectName(QStringLiteral("SMTPUserEdit"));
-    passwort_ = new QLineEdit(qs(einstellungen_.Connection3));
-    passwort_->setObjectName(QStringLiteral("SMTPPasswortEdit"));
-    passwort_->setEchoMode(QLineEdit::Password);
-    // The usual port follows the kind of connection unless one was typed.
-    connect(sicherheit_, &QComboBox::currentIndexChanged, this, [this](int i) {
-        const int alt = port_->value();
-        if (alt == 25 || alt == 465 || alt == 587)
-            port_->setValue(StandardSmtpPort(static_cast<SmtpSicherheit>(i)));
-    });
-
-    auto* gruppe = new QGroupBox(QStringLiteral("Postausgangsserver (SMTP)"));
-    auto* form = new QFormLayout(gruppe);
-    form->addRow(QStringLiteral("&Server:"), server_);
-    form->addRow(QStringLiteral("&Port:"), port_);
-    form->addRow(QStringLiteral("&Verschlüsselung:"), sicherheit_);
-    form->addRow(QStringLiteral("&Benutzer:"), benutzer_);
-    form->addRow(QStringLiteral("Pass&wort:"), passwort_);
+    smtp_ = new SmtpGruppe(einstellungen_);
+    auto* form = qobject_cast<QFormLayout*>(smtp_->layout());
     const std::string absender = trim(einstellungen_.HTMLEmail);
     form->addRow(QStringLiteral("Absender:"),
                  new QLabel(absender.empty() ? QStringLiteral("(keine eigene E-Mail-Adresse "
@@ -76,7 +49,7 @@ ErinnerungDialog::ErinnerungDialog(TTipprunde& runde, TEinstellungen& einstellun
     knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gruppe);
+    layout->addWidget(smtp_);
     layout->addWidget(new QLabel(QStringLiteral("Empfänger (noch wird nichts gesendet):")));
     layout->addWidget(liste_, 1);
     layout->addWidget(knoepfe);
@@ -98,11 +71,7 @@ ErinnerungDialog::ErinnerungDialog(TTipprunde& runde, TEinstellungen& einstellun
 }
 
 void ErinnerungDialog::senden() {
-    einstellungen_.SMTPServer = cp(server_->text().trimmed());
-    einstellungen_.SMTPPort = port_->value();
-    einstellungen_.SMTPTLS = sicherheit_->currentIndex();
-    einstellungen_.SMTPUser = cp(benutzer_->text().trimmed());
-    einstellungen_.Connection3 = cp(passwort_->text());
+    smtp_->uebernehmen(einstellungen_);
     try {
         SchreibeInternetoptionen(store_, einstellungen_);
         if (einstellungen_.SMTPServer.empty())

@@ -9,13 +9,11 @@
 #include "model/round.h"
 #include "settings/settings.h"
 #include "settings/store.h"
+#include "ui/smtp_group.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace kw::ui {
 
@@ -30,11 +28,11 @@ class ErinnerungDialog : public QDialog {
     // "Senden": saves the server settings and sends the reminders.
     void senden();
 
-    QLineEdit* server() const { return server_; }
-    QSpinBox* port() const { return port_; }
-    QComboBox* sicherheit() const { return sicherheit_; }
-    QLineEdit* benutzer() const { return benutzer_; }
-    QLineEdit* passwort() const { return passwort_; }
+    QLineEdit* server() const { return smtp_->server(); }
+    QSpinBox* port() const { return smtp_->port(); }
+    QComboBox* sicherheit() const { return smtp_->sicherheit(); }
+    QLineEdit* benutzer() const { return smtp_->benutzer(); }
+    QLineEdit* passwort() const { return smtp_->passwort(); }
     QPlainTextEdit* liste() const { return liste_; }
     QPushButton* sendenKnopf() const { return senden_; }
 
@@ -44,11 +42,7 @@ class ErinnerungDialog : public QDialog {
     SettingsStore& store_;
     Meldungen& meldungen_;
     Erinnerung plan_;
-    QLineEdit* server_ = nullptr;
-    QSpinBox* port_ = nullptr;
-    QComboBox* sicherheit_ = nullptr;
-    QLineEdit* benutzer_ = nullptr;
-    QLineEdit* passwort_ = nullptr;
+    SmtpGruppe* smtp_ = nullptr;
     QPlainTextEdit* liste_ = nullptr;
     QPushButton* senden_ = nullptr;
 };

@@ -28,15 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Catches the page the window hands to the browser.
-class Browser : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void oeffnen(const QUrl& url) { urls << url; }
-};
-
 class HomepageBefehle : public FensterTest {
   protected:
     void SetUp() override {
@@ -63,7 +54,7 @@ class HomepageBefehle : public FensterTest {
         return qobject_cast<ui::HomepageGeneratorDialog*>(QApplication::activeModalWidget());
     }
     TempDir dir;
-    Browser browser;
+    UrlFaenger browser;
 };
 
 TEST_F(HomepageBefehle, MenuItemAndToolButtonAreEnabled) {
@@ -176,5 +167,3 @@ TEST_F(HomepageBefehle, TheExportDialogStartsTheGenerator) {
 
 }  // namespace
 }  // namespace kw::test
-
-#include "homepage_dialog_test.moc"

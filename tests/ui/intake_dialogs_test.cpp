@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,7 @@
 #include "ui/mailbox_dialog.h"
 #include "ui/message_text_dialog.h"
 #include "ui/password_dialog.h"
+#include "ui/smtp_group.h"
 #include "ui/tipper_choice_dialog.h"
 #include "ui/tipper_page.h"
 #include "window_fixture.h"
@@ -419,10 +421,17 @@ TEST_F(Eingang, EMailSettingsAreStored) {
         EXPECT_FALSE(d->ZertifikatCheck->isChecked());
         EXPECT_FALSE(d->ZertifikatCheck->isEnabled());
         d->edHost->setText(QStringLiteral("mail.example.org"));
+        // The reminders' outgoing server stands beside the mailbox.
+        d->SmtpFelder->server()->setText(QStringLiteral("smtp.example.org"));
+        d->SmtpFelder->sicherheit()->setCurrentIndex(TEinstellungen::SMTPImplizit);
+        EXPECT_EQ(d->SmtpFelder->port()->value(), 465);
         d->accept();
     });
     w().aktion(QStringLiteral("EMailEinstellungen1"))->trigger();
     EXPECT_EQ(gelesen().PopServer, "mail.example.org");
+    EXPECT_EQ(gelesen().SMTPServer, "smtp.example.org");
+    EXPECT_EQ(gelesen().SMTPPort, 465);
+    EXPECT_EQ(gelesen().SMTPTLS, TEinstellungen::SMTPImplizit);
     EXPECT_EQ(gelesen().Connection, "gespeichert");
 
     m().antworten = {false, true};  // the delete warning: first no, then yes
@@ -527,17 +536,8 @@ TEST_F(Eingang, ClipboardSignUpAddsTheTipper) {
     EXPECT_EQ(w().seiten()->currentIndex(), ui::SeiteTipper);
 }
 
-// Catches what the window hands to the mail program.
-class MailProgramm : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void oeffnen(const QUrl& url) { urls << url; }
-};
-
 TEST_F(Eingang, TemplateAndAddressListsGoToTheClipboard) {
-    MailProgramm programm;
+    UrlFaenger programm;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &programm, "oeffnen");
     w().einstellungen().HTMLEmail = "orga@example.org";
     w().einstellungen().EMailSeperator = ",";
@@ -576,5 +576,3 @@ TEST_F(Eingang, TemplateAndAddressListsGoToTheClipboard) {
 
 }  // namespace
 }  // namespace kw::test
-
-#include "intake_dialogs_test.moc"

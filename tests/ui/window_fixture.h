@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <deque>
 #include <memory>
 
@@ -61,6 +62,16 @@ class Aufzeichner : public ui::Meldungen {
         dateinamen.pop_front();
         return d;
     }
+};
+
+// Catches what the window hands to the desktop (browser, mail program) for a
+// scheme the test claims with QDesktopServices::setUrlHandler(scheme, &f, "oeffnen").
+class UrlFaenger : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> urls;
+  public slots:
+    void oeffnen(const QUrl& url) { urls << url; }
 };
 
 class FensterTest : public ::testing::Test {
