@@ -50,7 +50,8 @@ int Selbsttest(const QStringList& argumente) {
     out << "Titel: " << fenster.windowTitle() << "\n";
     if (!argumente.isEmpty())
         out << "Dateityp: "
-            << QMimeDatabase().mimeTypeForFile(argumente.first(), QMimeDatabase::MatchExtension)
+            << QMimeDatabase()
+                   .mimeTypeForFile(argumente.first(), QMimeDatabase::MatchExtension)
                    .name()
             << "\n";
     out << "Teams: " << fenster.runde().anzahl_teams()

@@ -267,8 +267,8 @@ TEST_F(Dateien, ExchangeFileOnTheCommandLineMergesIntoTheLastRound) {
     speichern_unter(saison);
     r().tipper(1).Name = "Gast";
     const auto gast = tmp / "Gast.blexd";
-    ASSERT_TRUE(ExportiereAustauschdatei(r(), w().Kompressor, gast.string(), 2, false,
-                                         w().dialoge()));
+    ASSERT_TRUE(
+        ExportiereAustauschdatei(r(), w().Kompressor, gast.string(), 2, false, w().dialoge()));
     befehl("Neu1");
     m().texte.clear();
 
