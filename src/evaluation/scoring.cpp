@@ -7,7 +7,7 @@
 #include "evaluation/range.h"
 #include "evaluation/ranking.h"
 #include "evaluation/schedule_state.h"
-#include "evaluation/special_rules.h"
+#include "evaluation/spezialregeln.h"
 #include "evaluation/table_tips.h"
 #include "evaluation/wrapping.h"
 #include "model/schedule.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/scoring.h"
-#include "evaluation/special_rules.h"
+#include "evaluation/spezialregeln.h"
 #include "support/round_builder.h"
 
 namespace kw {

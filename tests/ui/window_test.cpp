@@ -15,7 +15,7 @@
 #include "support/temp_dir.h"
 #include "ui/grid_widget.h"
 #include "ui/rules_page.h"
-#include "ui/special_rules_dialog.h"
+#include "ui/spezialregeln_dialog.h"
 #include "window_fixture.h"
 
 namespace kw::test {

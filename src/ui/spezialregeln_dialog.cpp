@@ -1,4 +1,4 @@
-#include "ui/special_rules_dialog.h"
+#include "ui/spezialregeln_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

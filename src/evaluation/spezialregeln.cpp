@@ -1,4 +1,4 @@
-#include "evaluation/special_rules.h"
+#include "evaluation/spezialregeln.h"
 
 #include "evaluation/scoring.h"
 #include "evaluation/wrapping.h"

@@ -1,4 +1,4 @@
-#include "model/special_rules_form.h"
+#include "model/spezialregeln_form.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QMap>
 
-#include "model/special_rules_form.h"
+#include "model/spezialregeln_form.h"
 
 class QCheckBox;
 class QComboBox;
