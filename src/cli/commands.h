@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,20 @@ int run(const std::vector<std::string>& args);
 // Prints a German error message (Windows-1252 core text) to stderr as UTF-8.
 int fail(const std::string& cp1252_message);
 int fail_utf8(const std::string& utf8_message);
+
+// Takes `arg` as the command's file when none is named yet and it is no
+// option; false when it is neither.
+inline bool nimm_datei(std::string& datei, const std::string& arg) {
+    if (!datei.empty() || arg.empty() || arg[0] == '-') return false;
+    datei = arg;
+    return true;
+}
+
+// A command line the command cannot read: its usage on stderr, no call.
+template <typename Aufruf>
+std::optional<Aufruf> falscher_aufruf(const char* aufruf) {
+    fail_utf8(aufruf);
+    return std::nullopt;
+}
 
 }  // namespace kw::cli

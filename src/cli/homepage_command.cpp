@@ -45,8 +45,7 @@ int homepage(const std::vector<std::string>& args) {
     if (!fs::is_directory(ordner))
         return fail_utf8("Kann Ordner " + ordner.string() + " nicht anlegen!");
     const HomepageErgebnis ergebnis = SchreibeHomepage(runde, e, ordner);
-    std::cout << ergebnis.Dateien.size() << " Dateien nach " << ordner.string()
-              << " geschrieben";
+    std::cout << ergebnis.Dateien.size() << " Dateien nach " << ordner.string() << " geschrieben";
     if (ergebnis.Fehler > 0) std::cout << ", " << ergebnis.Fehler << " fehlgeschlagen";
     std::cout << ".\n";
     return ergebnis.Fehler == 0 ? 0 : 1;

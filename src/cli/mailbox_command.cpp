@@ -54,17 +54,11 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
             a.passwort_datei = args[++i];
         } else if (arg == "--einstellungen" && mit_wert) {
             a.einstellungen = args[++i];
-        } else if (a.datei.empty() && !arg.empty() && arg[0] != '-') {
-            a.datei = arg;
-        } else {
-            fail_utf8(kAufruf);
-            return std::nullopt;
+        } else if (!nimm_datei(a.datei, arg)) {
+            return falscher_aufruf<Aufruf>(kAufruf);
         }
     }
-    if (a.datei.empty()) {
-        fail_utf8(kAufruf);
-        return std::nullopt;
-    }
+    if (a.datei.empty()) return falscher_aufruf<Aufruf>(kAufruf);
     return a;
 }
 

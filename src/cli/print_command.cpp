@@ -85,14 +85,10 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
         } else if (!arg.empty() && arg[0] != '-' && dateien.size() < 2) {
             dateien.push_back(arg);
         } else {
-            fail_utf8(kAufruf);
-            return std::nullopt;
+            return falscher_aufruf<Aufruf>(kAufruf);
         }
     }
-    if (dateien.size() != 2) {
-        fail_utf8(kAufruf);
-        return std::nullopt;
-    }
+    if (dateien.size() != 2) return falscher_aufruf<Aufruf>(kAufruf);
     a.datei = dateien[0];
     a.pdf = dateien[1];
     if (a.was.empty()) a.was.push_back("alles");

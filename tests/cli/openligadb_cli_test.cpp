@@ -10,8 +10,8 @@
 #include "files/game_file.h"
 #include "model/schedule.h"
 #include "model/text.h"
+#include "support/game_files.h"
 #include "support/http_server.h"
-#include "support/recording_dialogs.h"
 #include "support/round_builder.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -47,17 +47,7 @@ class OpenLigaDBCli : public ::testing::Test {
     std::string ini() const { return (dir_ / "einstellungen.ini").string(); }
     std::string datei() const { return (dir_ / "saison.bltip").string(); }
     // The file as the program opens it.
-    std::unique_ptr<TTipprunde> oeffne() {
-        auto r = std::make_unique<TTipprunde>();
-        Programmstart(*r);
-        TKgwkCryptLib k;
-        KonfiguriereKompressor(k);
-        TEinstellungen e;
-        test::AufzeichnendeDialoge d;
-        Spieldatei s(*r, k, e, d);
-        EXPECT_TRUE(s.Oeffnen(datei()));
-        return r;
-    }
+    std::unique_ptr<TTipprunde> oeffne() { return test::oeffne_spieldatei(datei()); }
 
     test::TempDir dir_;
     std::unique_ptr<test::HttpServer> server_;
@@ -138,13 +128,8 @@ TEST_F(OpenLigaDBCli, TeamsOfTheRoundAreMappedByHand) {
                                "TSV München-Ost",  "VfR Neuss",        "RW Oldenburg",
                                "SpVgg Passau",     "Viktoria Rostock", "Saarbrücken"};
         for (const char* n : namen) AddTeam(*r, utf8_to_cp1252(n), "");
-        TKgwkCryptLib k;
-        KonfiguriereKompressor(k);
-        TEinstellungen e;
-        test::AufzeichnendeDialoge d;
-        Spieldatei s(*r, k, e, d);
-        s.SpeichernName = datei();
-        ASSERT_TRUE(s.Speichern().gespeichert);
+        test::speichere_spieldatei(*r, datei());
+        ASSERT_FALSE(HasFailure());
     }
     const auto offen = holen();
     EXPECT_EQ(offen.exit_code, 1);

@@ -12,15 +12,13 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "files/container.h"
-#include "files/game_file.h"
 #include "model/fixture_import.h"
 #include "model/text.h"
 #include "settings/settings.h"
 #include "support/dovecot_suite.h"
 #include "support/ftp_server.h"
+#include "support/game_files.h"
 #include "support/http_server.h"
-#include "support/recording_dialogs.h"
 #include "support/round_builder.h"
 #include "support/run_program.h"
 #include "support/smtp_sink.h"
@@ -149,33 +147,13 @@ class SaisonCli : public test::MitDovecot<::testing::Test> {
         b.tipper("Hans", "hans@example.org", "geheim")
             .tipper("Grete", "grete@example.org", "geheim")
             .tipper("Otto");
-        speichern(b.runde());
+        test::speichere_spieldatei(b.runde(), datei());
         const auto lauf = run_program(KW_CLI, {"openligadb", datei(), "--liga", "tl1", "--saison",
                                                "2025", "--uebernehmen", "--einstellungen", ini()});
         ASSERT_EQ(lauf.exit_code, 0) << lauf.err << lauf.out;
     }
 
-    void speichern(TTipprunde& runde) {
-        TKgwkCryptLib k;
-        KonfiguriereKompressor(k);
-        TEinstellungen e;
-        test::AufzeichnendeDialoge d;
-        d.speichern_pfad = datei();
-        Spieldatei s(runde, k, e, d);
-        ASSERT_TRUE(s.Speichern().gespeichert);
-    }
-
-    std::unique_ptr<TTipprunde> oeffne() {
-        auto r = std::make_unique<TTipprunde>();
-        Programmstart(*r);
-        TKgwkCryptLib k;
-        KonfiguriereKompressor(k);
-        TEinstellungen e;
-        test::AufzeichnendeDialoge d;
-        Spieldatei s(*r, k, e, d);
-        EXPECT_TRUE(s.Oeffnen(datei()));
-        return r;
-    }
+    std::unique_ptr<TTipprunde> oeffne() { return test::oeffne_spieldatei(datei()); }
 
     test::Lauf saison(std::vector<std::string> extra = {}) {
         setenv("KUGELWERK_FTP_KENNWORT", ftp_.password().c_str(), 1);
