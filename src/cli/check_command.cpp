@@ -133,9 +133,7 @@ int pruefen(const std::vector<std::string>& args) {
 
     zeile("Datei", pfad);
     zeile("Verschlüsselt", k.verschluesselt);
-    // Exchange texts have "[ETP]" where game texts carry the round's name.
-    if (k.text.find("\r\n[ETP]\r\n") != std::string::npos ||
-        k.text.find("\n[ETP]\n") != std::string::npos) {
+    if (IstAustauschtext(k.text)) {
         const auto daten = ZerlegeAustauschtext(k.text, layout);
         zeige_austauschdatei(*daten, layout);
     } else {

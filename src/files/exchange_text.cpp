@@ -142,8 +142,8 @@ void SchreibeAustauschtext(std::ostream& os, const TTipprunde& r, Layout layout,
     schreibe_schluss(out, r);
 }
 
-std::optional<Austauschdaten> ZerlegeAustauschtext(std::string_view text, Layout layout,
-                                                   const std::function<void(Version)>& bei_version) {
+std::optional<Austauschdaten> ZerlegeAustauschtext(
+    std::string_view text, Layout layout, const std::function<void(Version)>& bei_version) {
     Zeilenleser in(text);
     if (in.am_ende() || in.zeile() != kopfzeile(layout)) return std::nullopt;
     Austauschdaten daten;
@@ -160,9 +160,20 @@ std::optional<Austauschdaten> ZerlegeAustauschtext(std::string_view text, Layout
     const int n = in.zahl("Anzahl", 0, kMaxTeams);
     daten.teams.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) daten.teams.push_back(LeseTeamblock(in, layout));
-    in.zahl("Dual");
-    lese_schluss(in);
+    // "Dual=" and the reserved values after the teams belong to the writer's
+    // round; the import takes none of them, so whatever stands there (or a
+    // file that ends before them) does not matter.
     return daten;
+}
+
+bool IstAustauschtext(std::string_view text) {
+    // The fifth line: "[ETP]" here, "[Teams]" after the round's name in a game text.
+    Zeilenleser in(text);
+    for (int i = 1; i < 5; ++i) {
+        if (in.am_ende()) return false;
+        in.zeile();
+    }
+    return !in.am_ende() && in.zeile() == "[ETP]";
 }
 
 bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& r,

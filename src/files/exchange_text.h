@@ -31,16 +31,22 @@ struct TipperZeilen {
 // Everything an exchange text holds, checked.
 struct Austauschdaten {
     Version version;
-    int id = kErgebnisModus;         // below 0: results mode
-    std::vector<TeamZeilen> teams;   // results mode
-    TipperZeilen tipper;             // tipper mode
+    int id = kErgebnisModus;        // below 0: results mode
+    std::vector<TeamZeilen> teams;  // results mode
+    TipperZeilen tipper;            // tipper mode
 };
 
 // Takes an exchange text apart without changing anything: nothing when the
-// first line is not the layout's, Fehler when it is damaged. `bei_version`
-// learns the writer's version as soon as it is read.
+// first line is not the layout's, Fehler when it is damaged. In results mode
+// the text ends for the reader after the team blocks: "Dual=" and the
+// reserved values there are not read. `bei_version` learns the writer's
+// version as soon as it is read.
 std::optional<Austauschdaten> ZerlegeAustauschtext(
     std::string_view text, Layout layout, const std::function<void(Version)>& bei_version = {});
+
+// True when the text is an exchange text rather than a game text (its lines
+// read as both readers read them: CR LF, LF or CR).
+bool IstAustauschtext(std::string_view text);
 
 // Writes the results (id < 0) or the tipper with index `id`.
 void SchreibeAustauschtext(std::ostream& out, const TTipprunde& runde, Layout layout, int id);

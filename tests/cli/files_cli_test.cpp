@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "files/exchange_file.h"
+#include "files/exchange_text.h"
 #include "files/game_text.h"
 #include "model/text.h"
 #include "support/recording_dialogs.h"
@@ -80,6 +81,62 @@ TEST(FilesCli, CheckDescribesExchangeFilesAndPlainTexts) {
     EXPECT_EQ(k.exit_code, 0) << k.err;
     EXPECT_TRUE(enthaelt(k.out, "Verschlüsselt:             nein (Klartext)\n")) << k.out;
     EXPECT_TRUE(enthaelt(k.out, "Tipper:                    3\n")) << k.out;
+}
+
+// Line ends CR LF, LF or CR: what the window imports or opens, the check
+// describes as the same kind of file.
+TEST(FilesCli, CheckReadsTheFileKindsAsTheWindowReadsThem) {
+    TempDir dir;
+    auto runde = test::BeispielRunde();
+    TKgwkCryptLib kompressor;
+    KonfiguriereKompressor(kompressor);
+    std::ostringstream tipper, ergebnisse;
+    SchreibeAustauschtext(tipper, *runde, Layout::Aktuell, 0);
+    SchreibeAustauschtext(ergebnisse, *runde, Layout::Aktuell, kErgebnisModus);
+    struct Text {
+        const char* name;
+        std::string text;
+        const char* inhalt;
+    };
+    const Text texte[] = {
+        {"tipper", tipper.str(), "Austauschdatei eines Tippers"},
+        {"ergebnisse", ergebnisse.str(), "Austauschdatei mit Ergebnissen"},
+        {"spiel", test::spieltext(*runde), "Spieldatei"},
+    };
+    const std::pair<const char*, const char*> enden[] = {
+        {"crlf", "\r\n"}, {"lf", "\n"}, {"cr", "\r"}};
+    for (const Text& t : texte) {
+        for (const auto& [ende_name, ende] : enden) {
+            SCOPED_TRACE(std::string(t.name) + " " + ende_name);
+            std::string text;
+            for (std::size_t i = 0; i < t.text.size(); ++i) {
+                if (t.text.compare(i, 2, "\r\n") == 0) {
+                    text += ende;
+                    ++i;
+                } else {
+                    text += t.text[i];
+                }
+            }
+            const std::string pfad =
+                (dir / (std::string(t.name) + "-" + ende_name +
+                        (t.text.find("[ETP]") != std::string::npos ? ".blexd" : ".bltip")))
+                    .string();
+            test::write_file(pfad, kompressor.EncryptData(text));
+            const auto p = run_program(KW_CLI, {"pruefen", pfad});
+            EXPECT_EQ(p.exit_code, 0) << p.err;
+            EXPECT_TRUE(
+                enthaelt(p.out, std::string("Inhalt:                    ") + t.inhalt + "\n"))
+                << p.out;
+            if (std::string(t.name) == "spiel") continue;
+            // The window's import takes the same file.
+            auto ziel = test::BeispielRunde();
+            TEinstellungen e;
+            test::AufzeichnendeDialoge dlg;
+            Spieldatei datei(*ziel, kompressor, e, dlg);
+            EXPECT_TRUE(ImportiereAustauschdatei(*ziel, kompressor, datei, pfad, true, dlg));
+            EXPECT_TRUE(dlg.meldungen.empty());
+        }
+    }
 }
 
 TEST(FilesCli, CheckNamesWhyAFileCannotBeRead) {

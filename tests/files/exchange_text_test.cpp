@@ -364,7 +364,7 @@ TEST(ExchangeText, DamagedTextChangesNothing) {
         {&ergebnisse, "Anzahl=20", "Anzahl=151", "Anzahl 151"},
         {&ergebnisse, "Anzahl=20", "Anzahl=21", "\"TeamNummer=\" erwartet"},
         {&ergebnisse, "Gueltig=0;", "Gueltig=999;", "Bytewert 999"},
-        {&ergebnisse, "Dual=0", "Dual=x", "ist keine"},
+        {&ergebnisse, "MGegenTore=", "MGegenToreX=", "\"MGegenTore=\" erwartet"},
     };
     for (const Fall& f : faelle) {
         auto r = organisator();
@@ -384,6 +384,50 @@ TEST(ExchangeText, DamagedTextChangesNothing) {
         EXPECT_TRUE(r->tipper(1).Tipps[2].empty());
         EXPECT_EQ(r->team(0).Name, "Alt 0");
         EXPECT_TRUE(r->Gespeichert);
+    }
+}
+
+// The results are the team blocks; "Dual=" and the reserved values after them
+// are the writer's and not read, whatever stands there.
+TEST(ExchangeText, ResultsAfterTheTeamBlocksAreNotRead) {
+    const std::string ganz = austausch(*zwanzig_teams(), kErgebnisModus);
+    const std::size_t schluss = ganz.find("Dual=");
+    ASSERT_NE(schluss, std::string::npos);
+    const std::string teams = ganz.substr(0, schluss);
+    struct Fall {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        {"ohne Schlusszeilen", teams},
+        {"ohne Zeilenende am Schluss", teams.substr(0, teams.size() - 2)},
+        {"nur Dual", teams + "Dual=0\r\n"},
+        {"SpaceFloat mit Komma", ersetze(ganz, "SpaceFloat=0", "SpaceFloat=2,5")},
+        {"Dual kein Wert", ersetze(ganz, "Dual=0", "Dual=x")},
+        {"SpaceInt kein Wert", ersetze(ganz, "SpaceInt=0", "SpaceInt=viel")},
+        {"mehr danach", ganz + "noch etwas\r\n"},
+        {"Zeilenenden CR",
+         [&] {
+             std::string t = ganz;
+             std::erase(t, '\n');
+             return t;
+         }()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        RundeBauer b;
+        for (int i = 0; i < 18; ++i) b.team("Alt " + std::to_string(i));
+        auto ziel = b.release();
+        ziel->Rueckrundenversatz = 0;
+        ziel->SpaceFloat = 1.5;
+        AufzeichnendeDialoge dlg;
+        ASSERT_TRUE(LeseAustauschtext(f.text, Layout::Aktuell, *ziel, true, dlg));
+        EXPECT_TRUE(dlg.meldungen.empty());
+        EXPECT_EQ(ziel->team(17).Name, "Neu 17");
+        EXPECT_EQ(ziel->team(0).Tore[1], 4);
+        EXPECT_EQ(ziel->team(0).MGegenTore, zwanzig_teams()->team(0).MGegenTore);
+        EXPECT_EQ(ziel->SpaceFloat, 1.5);
+        EXPECT_EQ(ziel->Rueckrundenversatz, 0);
     }
 }
 

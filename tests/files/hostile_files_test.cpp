@@ -359,17 +359,33 @@ TEST_F(FeindlicheAustauschdateien, OpenOrTellWhyAndChangeNothing) {
     }
 }
 
-// Exchange texts have no optional end: cut after any line, they are refused
-// with the line where they ended, an empty one as no file of ours.
+// Exchange texts cut after any line are refused with the line where they
+// ended, an empty one as no file of ours; only the results, whose lines after
+// the team blocks are not read, are whole without them.
 TEST_F(FeindlicheAustauschdateien, CutAfterEveryLine) {
     for (const char* art : {"ergebnisse", "tipper"}) {
         const std::vector<std::string> basis =
             zeilen(std::string("austausch-") + art + "-basis.txt");
+        const bool ergebnisse = std::string(art) == "ergebnisse";
+        std::size_t ganz = basis.size();
+        for (std::size_t i = 0; i < basis.size() && ergebnisse; ++i)
+            if (basis[i].rfind("Dual=", 0) == 0) ganz = i;
+        if (ergebnisse) {
+            ASSERT_LT(ganz, basis.size());
+        }
         for (std::size_t n = 0; n < basis.size(); ++n) {
             char name[60];
             std::snprintf(name, sizeof name, "austausch-%s-gekuerzt-%03zu.blexd", art, n);
             SCOPED_TRACE(name);
-            bool importiert = true;
+            bool importiert = false;
+            if (n >= ganz) {
+                EXPECT_EQ(importiere(name, importiert), std::vector<std::string>{});
+                EXPECT_TRUE(importiert);
+                EXPECT_EQ(runde_->team(0).Tore[2], 3);
+                zurueck();
+                continue;
+            }
+            importiert = true;
             const std::string erwartet =
                 n == 0 ? "Keine Kugelwerk BL-Datei!"
                        : zeile(static_cast<int>(n) + 1, "die Datei endet vorzeitig");
