@@ -22,13 +22,13 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli ergebnisse DATEI [--url URL] [--proxy NAME[:PORT]] [--port N] "
-    "[--manipulationen-behalten] [--einstellungen INI]";
+    "[--manipulationen-behalten | --manipulationen-ersetzen] [--einstellungen INI]";
 
 struct Aufruf {
     std::string datei;
     std::optional<std::string> url, proxy, einstellungen;
     std::optional<int32_t> port;
-    bool behalten = false;
+    std::optional<bool> behalten;  // without either option: "KeepManipulation"
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -45,8 +45,10 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
         } else if (arg == "--port" && hat_wert) {
             a.port = parse_int(args[++i]);
             if (!a.port || *a.port < 1 || *a.port > 65535) return std::nullopt;
-        } else if (arg == "--manipulationen-behalten") {
-            a.behalten = true;
+        } else if (arg == "--manipulationen-behalten" || arg == "--manipulationen-ersetzen") {
+            const bool behalten = arg == "--manipulationen-behalten";
+            if (a.behalten && *a.behalten != behalten) return std::nullopt;
+            a.behalten = behalten;
         } else if (a.datei.empty() && !arg.empty() && arg[0] != '-') {
             a.datei = arg;
         } else {
@@ -78,8 +80,8 @@ int ergebnisse(const std::vector<std::string>& args) {
     if (a->url) e.UpdateURL = utf8_to_cp1252(*a->url);
     if (a->proxy) e.ProxyIP = utf8_to_cp1252(*a->proxy);
     if (a->port) e.Port = *a->port;
-    e.KeepManipulation = a->behalten;
-    e.ImportManipulationen = !a->behalten;
+    // As the check box of the update dialog starts: from the settings.
+    if (a->behalten) e.KeepManipulation = *a->behalten;
 
     net::ErgebnisUpdate update;
     const bool behalten = update.BeimZeigen(e);
@@ -110,7 +112,10 @@ const Registrar registrar({
         "  --port N                    Port des Proxys, wenn --proxy keinen nennt\n"
         "                              (Vorgabe: der Port der Einstellungen, sonst 80)\n"
         "  --manipulationen-behalten   die Spielgültigkeitsmanipulationen der Spieldatei\n"
-        "                              bleiben erhalten\n" +
+        "                              bleiben erhalten\n"
+        "  --manipulationen-ersetzen   sie werden durch die der Ergebnisdatei ersetzt\n"
+        "                              (Vorgabe: wie \"Spielgültigkeitsmanipulationen der\n"
+        "                              aktuellen Daten beibehalten\" in den Einstellungen)\n" +
         std::string(kEinstellungenHilfe) +
         "\n"
         "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt) bleibt\n"

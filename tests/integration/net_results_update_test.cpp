@@ -305,5 +305,57 @@ TEST_F(ResultsUpdate, CommandLineMergesAndSaves) {
     EXPECT_EQ(test::read_file(pfad), vorher);
 }
 
+// Without an option the command keeps or replaces the validity manipulations
+// as the stored setting says (the update dialog's check box starts from it);
+// the two options decide for one run and leave the setting as it is.
+TEST_F(ResultsUpdate, CommandLineFollowsTheStoredKeepManipulation) {
+    const auto quelle = quellrunde();
+    lege_ab("bundesliga.blexd", austauschtext(*quelle, Layout::Aktuell));
+    test::HttpServer server(web_.path());
+    struct Fall {
+        const char* behalten;  // "KeepManipulation" in the settings
+        std::vector<std::string> optionen;
+        int eigene;  // the organiser's own code on matchday 2 afterwards
+    };
+    const Fall faelle[] = {
+        {"1", {}, -1},
+        {"0", {}, 0},
+        {"1", {"--manipulationen-ersetzen"}, 0},
+        {"0", {"--manipulationen-behalten"}, -1},
+    };
+    test::TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.behalten) + (f.optionen.empty() ? "" : " " + f.optionen[0]));
+        const std::string pfad = (dir / "runde.bltip").string();
+        const std::string ini = (dir / "einstellungen.ini").string();
+        test::write_file(ini, std::string("[Internet]\nKeepManipulation=") + f.behalten + "\n");
+        auto runde = offene_runde();
+        {
+            TEinstellungen e;
+            Spieldatei datei(*runde, kompressor_, e, antworten_);
+            datei.SpeichernName = pfad;
+            ASSERT_TRUE(datei.Speichern().gespeichert);
+        }
+        std::vector<std::string> args = {
+            "ergebnisse", pfad, "--url", server.url("bundesliga.blexd"), "--einstellungen", ini};
+        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
+        const auto lauf = test::run_program(KW_CLI, args);
+        ASSERT_EQ(lauf.exit_code, 0) << lauf.err;
+        TTipprunde gelesen;
+        TEinstellungen e;
+        Spieldatei datei(gelesen, kompressor_, e, antworten_);
+        ASSERT_TRUE(datei.Oeffnen(pfad));
+        EXPECT_EQ(gelesen.team(0).MGegenPunkte[2], f.eigene);
+        EXPECT_EQ(gelesen.team(0).Tore[1], 2);  // the results came in either way
+        EXPECT_EQ(test::read_file(ini),
+                  std::string("[Internet]\nKeepManipulation=") + f.behalten + "\n");
+    }
+    const auto beide =
+        test::run_program(KW_CLI, {"ergebnisse", (dir / "runde.bltip").string(),
+                                   "--manipulationen-behalten", "--manipulationen-ersetzen"});
+    EXPECT_NE(beide.exit_code, 0);
+    EXPECT_NE(beide.err.find("Aufruf: kugelwerkbl-cli ergebnisse"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kw::net
