@@ -31,8 +31,18 @@ uint32_t schluessel(Rgb c) {
     return static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b;
 }
 
+Rgb halbwegs(Rgb a, Rgb b) {
+    return {static_cast<uint8_t>((a.r + b.r + 1) / 2), static_cast<uint8_t>((a.g + b.g + 1) / 2),
+            static_cast<uint8_t>((a.b + b.b + 1) / 2)};
+}
+
 // The shades of anti-aliased text are many but each is rare: chosen by order
-// of appearance they could push a chart's curve colour out of the 16.
+// of appearance they could push a chart's curve colour out of the 16. So the
+// colours the chart names come first, present in a pixel or not (small blue
+// text may have no pixel of pure blue, and its shades must not fall to the
+// grey of the frame); when the picture has more colours than fit, each named
+// colour half-way to the background follows, to take the edges of its
+// strokes in its own hue; then the other colours, the most frequent first.
 std::vector<Rgb> palette_of(const Bild& bild, const std::vector<Rgb>& vorrang) {
     struct Zaehlung {
         Rgb farbe;
@@ -50,10 +60,15 @@ std::vector<Rgb> palette_of(const Bild& bild, const std::vector<Rgb>& vorrang) {
         if (palette.size() < 16 && std::find(palette.begin(), palette.end(), c) == palette.end())
             palette.push_back(c);
     };
-    for (const Rgb& c : vorrang)
-        if (stelle.contains(schluessel(c))) nimm(c);
+    for (const Rgb& c : vorrang) nimm(c);
     std::stable_sort(farben.begin(), farben.end(),
                      [](const Zaehlung& a, const Zaehlung& b) { return a.anzahl > b.anzahl; });
+    std::size_t fehlend = 0;  // colours of the picture not yet in the palette
+    for (const Zaehlung& z : farben)
+        fehlend += std::find(palette.begin(), palette.end(), z.farbe) == palette.end();
+    if (!farben.empty() && palette.size() + fehlend > 16)
+        for (const Rgb& c : vorrang)
+            if (!(c == farben.front().farbe)) nimm(halbwegs(c, farben.front().farbe));
     for (const Zaehlung& z : farben) nimm(z.farbe);
     if (palette.empty()) palette.push_back(farbe::Weiss);
     return palette;

@@ -103,6 +103,8 @@ std::string block(const TEinstellungen& e) {
         .d("text-align:center")
         .d("margin:0px", "background-image:url()");
     r.regel("td").d("font-family:Verdana, sans-serif").d("font-size:12px");
+    // Cells keep a tip, its points and its marks on one line unless wrapping is chosen.
+    if (!e.TDWrap) r.d("white-space:nowrap");
     r.regel("h0").d("font-size:36px").d("color:" + schrift).d("margin-bottom:0px");
     r.regel("h1").d("font-size:20px").d("text-align:center").d("color:" + schrift);
     r.regel("h2").d("font-size:18px").d("color:" + schrift);

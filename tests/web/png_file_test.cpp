@@ -77,6 +77,26 @@ TEST(PngFile, ChartColoursOutrankTheShadesOfText) {
     EXPECT_EQ(header_of(dir / "x.png").palette_size, 16);
 }
 
+TEST(PngFile, NamedColoursNeedNoPixelOfTheirOwnAndEdgesKeepTheirHue) {
+    // Small blue text on white beside grey and black text: anti-aliased, the
+    // blue has no pixel of its own, and the grey shades outnumber its edges.
+    test::TempDir dir;
+    Bild bild{40, 20, std::vector<Rgb>(40 * 20, farbe::Weiss)};
+    std::size_t i = 0;
+    for (int stufe = 0; stufe < 20; ++stufe)
+        for (int n = 0; n < 5; ++n)
+            bild.pixels[i++] = {uint8_t(stufe * 12), uint8_t(stufe * 12), uint8_t(stufe * 12)};
+    const Rgb kern{40, 40, 255}, rand{128, 128, 255};
+    bild.pixels[i++] = kern;
+    bild.pixels[i++] = rand;
+    SchreibePng(dir / "x.png", bild, {farbe::Weiss, farbe::Grau, farbe::Schwarz, farbe::Blau});
+    const Bild back = LiesPng(dir / "x.png");
+    EXPECT_EQ(back.pixels[i - 2], farbe::Blau);
+    const Rgb r = back.pixels[i - 1];
+    EXPECT_GT(r.b, r.r + 100) << int(r.r) << "," << int(r.g) << "," << int(r.b);
+    EXPECT_EQ(header_of(dir / "x.png").palette_size, 16);
+}
+
 TEST(PngFile, UnwritableTargetIsReported) {
     EXPECT_THROW(SchreibePng("/nonexistent-folder/x.png", chart_like(4, 4)), Fehler);
     test::TempDir dir;
