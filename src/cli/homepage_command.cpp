@@ -11,6 +11,7 @@
 #include "cli/round_file.h"
 #include "cli/user_settings.h"
 #include "evaluation/refresh.h"
+#include "views/view_ranges.h"
 
 namespace kw::cli {
 
@@ -38,6 +39,7 @@ int homepage(const std::vector<std::string>& args) {
     if (!LiesBenutzereinstellungen(ini, e)) return 1;
     TTipprunde runde;
     if (!OeffneSpieldatei(frei[0], runde)) return 1;
+    AnsichtsbereicheVorbereiten(runde);
     for (const std::string& warnung : Auswerten(runde)) fail(warnung);
     const fs::path ordner = frei[1];
     std::error_code ec;

@@ -17,6 +17,7 @@
 #include "model/numbers.h"
 #include "model/schedule.h"
 #include "model/text.h"
+#include "views/view_ranges.h"
 #include "web/overview_export.h"
 #include "web/overview_grids.h"
 #include "web/tip_form.h"
@@ -86,7 +87,8 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args, const ch
     return a;
 }
 
-// Opens the game file as the program does and evaluates it.
+// Opens the game file as the program does and evaluates it over the ranges
+// the window shows.
 bool oeffne(const std::string& pfad, TTipprunde& runde) {
     KonsolenDialoge dialoge;
     TKgwkCryptLib kompressor;
@@ -95,6 +97,7 @@ bool oeffne(const std::string& pfad, TTipprunde& runde) {
     Programmstart(runde);
     Spieldatei datei(runde, kompressor, einstellungen, dialoge);
     if (!datei.OeffnenFallsVorhanden(pfad)) return false;
+    AnsichtsbereicheVorbereiten(runde);
     for (const std::string& warnung : Auswerten(runde)) dialoge.meldung(warnung);
     return true;
 }

@@ -23,6 +23,7 @@
 #include "raster/grid_print.h"
 #include "views/print_jobs.h"
 #include "views/view_options.h"
+#include "views/view_ranges.h"
 
 namespace kw::cli {
 
@@ -130,6 +131,7 @@ int drucken(const std::vector<std::string>& args) {
     KonsolenDialoge dialoge(false);
     Spieldatei datei(runde, kompressor, e, dialoge);
     if (!datei.OeffnenFallsVorhanden(a->datei)) return 1;
+    AnsichtsbereicheVorbereiten(runde);
 
     Druckauswahl auswahl = DruckauswahlStart(runde);
     for (const std::string& name : a->was)

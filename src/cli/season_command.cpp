@@ -38,6 +38,7 @@
 #include "net/results_update.h"
 #include "net/smtp.h"
 #include "net/update_wiring.h"
+#include "views/view_ranges.h"
 
 namespace kw::cli {
 
@@ -327,6 +328,7 @@ class Saisonlauf {
                       "Kann Ordner " + utf8_to_cp1252(*a_.homepage) + " nicht anlegen!");
             return false;
         }
+        AnsichtsbereicheVorbereiten(runde_);
         Auswerten(runde_);
         const HomepageErgebnis erg = SchreibeHomepage(runde_, e_, ordner);
         if (erg.Fehler > 0) {

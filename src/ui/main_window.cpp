@@ -49,6 +49,7 @@
 #include "ui/spezialregeln_dialog.h"
 #include "ui/tipper_page.h"
 #include "ui/title_picture.h"
+#include "views/view_ranges.h"
 
 namespace kw::ui {
 
@@ -528,7 +529,10 @@ void MainWindow::seitenwechsel(int) {
 
 // AktualisiereAlleAnsichten and AktualisiereAuswertung evaluate once for the
 // league table and the standings: the standings read the table's positions.
+// The ranges are first made what the boxes and the matchday overview show, as
+// the export and the command line make them.
 void MainWindow::AktualisiereAlleAnsichten() {
+    AnsichtsbereicheVorbereiten(*runde_);
     ZeigeTippRegeln();
     ZeigeTeamliste();
     ZeigeTipperliste();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <set>
+#include <type_traits>
 
 #include "model/error.h"
 #include "model/kickoff.h"
@@ -234,9 +236,13 @@ class Homepagelauf {
             rahmen();
         kalender();
         r_.AktuellerSpieltag = N_;
-        HomepageErgebnis ergebnis{std::move(dateien_), fehler_};
-        for (const fs::path& o : lauf_.StylesheetOrdner)
-            ergebnis.Dateien.push_back(o / "kugelwerkbl.css");
+        for (const fs::path& o : lauf_.StylesheetOrdner) dateien_.push_back(o / "kugelwerkbl.css");
+        // A page written twice (the current matchday among the evaluation
+        // pages, say) is one file.
+        HomepageErgebnis ergebnis{{}, fehler_};
+        std::set<fs::path> gesehen;
+        for (const fs::path& d : dateien_)
+            if (gesehen.insert(d).second) ergebnis.Dateien.push_back(d);
         d_.oeffnen(a_.Ordner / "index.html");
         return ergebnis;
     }
@@ -410,8 +416,8 @@ class Homepagelauf {
         for (int n = S_; n <= E_; ++n) {
             r_.AktuellerSpieltag = n;
             schreibe("formular/Formular" + tag_text(n) + ".html", [&](const fs::path& p) {
-                TippFormular(lauf_, r_, n, q_.Spielplan(r_, n), p, o,
-                             [&](int paarung) { return q_.Tippassistent(r_, n, paarung); });
+                return TippFormular(lauf_, r_, n, q_.Spielplan(r_, n), p, o,
+                                    [&](int paarung) { return q_.Tippassistent(r_, n, paarung); });
             });
             if (n == S_ && e_.TipTableForm) {
                 r_.AktuellerSpieltag = N_;
@@ -553,13 +559,19 @@ class Homepagelauf {
         schreibe(rel, [&](const fs::path& p) { TabellenSeite(lauf_, p, html, ueberschrift); });
     }
 
+    // `schreiben` writes the page at the path it is given; one that writes
+    // more files beside it (a form with its popups) returns them all.
     template <typename F>
     void schreibe(const fs::path& rel, F&& schreiben) {
         praefix(rel);
         const fs::path p = a_.Ordner / rel;
         try {
-            schreiben(p);
-            dateien_.push_back(p);
+            if constexpr (std::is_void_v<std::invoke_result_t<F, const fs::path&>>) {
+                schreiben(p);
+                dateien_.push_back(p);
+            } else {
+                merke(schreiben(p));
+            }
         } catch (const Fehler& f) {
             fehler(f.what());
         }

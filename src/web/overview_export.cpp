@@ -106,9 +106,10 @@ class Exportlauf {
             Formularoptionen o;
             o.Statistik = a_.Statistik;
             o.Navigation = a_.Navigation;
-            TippFormular(lauf_, r_, n, q_.Spielplan(r_, n), *p, o,
-                         [&](int paarung) { return q_.Tippassistent(r_, n, paarung); });
-            geschrieben_.push_back(*p);
+            const auto dateien =
+                TippFormular(lauf_, r_, n, q_.Spielplan(r_, n), *p, o,
+                             [&](int paarung) { return q_.Tippassistent(r_, n, paarung); });
+            geschrieben_.insert(geschrieben_.end(), dateien.begin(), dateien.end());
             letzte = p;
         }
         if (letzte) d_.oeffnen(*letzte);
@@ -277,12 +278,13 @@ class Exportlauf {
         const int einzeln = a_.StatTeam - 1;
         if (!alle && (einzeln < 0 || einzeln >= static_cast<int>(r_.Teams.size()))) return;
         const std::string ordner =
-            alle ? statistikordner("In welchem Ordner sollen die Team-Statistiken gespeichert "
-                                   "werden?")
+            alle ? statistikordner(
+                       "In welchem Ordner sollen die Team-Statistiken gespeichert "
+                       "werden?")
                  : std::string();
         std::optional<fs::path> letzte;
-        for (int i = alle ? 0 : einzeln; i < (alle ? static_cast<int>(r_.Teams.size()) : einzeln + 1);
-             ++i) {
+        for (int i = alle ? 0 : einzeln;
+             i < (alle ? static_cast<int>(r_.Teams.size()) : einzeln + 1); ++i) {
             const auto p = statistikziel(ordner, namen.Teams[static_cast<std::size_t>(i)]);
             if (!p) continue;
             TeamStatistikSeite(lauf_, r_, q_, *r_.Teams[static_cast<std::size_t>(i)], *p,
@@ -301,8 +303,9 @@ class Exportlauf {
             (einzeln < 0 || einzeln >= static_cast<int>(r_.Tipper.size())))
             return;
         const std::string ordner =
-            alle ? statistikordner("In welchem Ordner sollen die Tipper-Statistiken gespeichert "
-                                   "werden?")
+            alle ? statistikordner(
+                       "In welchem Ordner sollen die Tipper-Statistiken gespeichert "
+                       "werden?")
                  : std::string();
         // The "Tipp-Gemeinschaft" of all tippers first, then every tipper.
         std::vector<const TTipper*> seiten;

@@ -6,9 +6,9 @@
 #include "model/text.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
-#include "web/safe_file_name.h"
 #include "web/password_check.h"
 #include "web/product_service.h"
+#include "web/safe_file_name.h"
 #include "web/table_page.h"
 
 namespace kw {
@@ -119,9 +119,9 @@ int FestesJokerspiel(const TTipprunde& r, int d) {
     return j;
 }
 
-void TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, const Grid& plan,
-                  const fs::path& pfad, const Formularoptionen& o,
-                  const AssistentTabelle& assistent) {
+std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, const Grid& plan,
+                                   const fs::path& pfad, const Formularoptionen& o,
+                                   const AssistentTabelle& assistent) {
     const TEinstellungen& e = lauf.e;
     const std::string N = std::to_string(d);
     const std::string nw = e.TDWrap ? "" : " nowrap";
@@ -205,10 +205,14 @@ void TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, const Grid& plan,
     PageFoot(lauf, s);
     s.speichern();
 
-    if (!o.Statistik || !assistent) return;
+    std::vector<fs::path> dateien = {pfad};
+    if (!o.Statistik || !assistent) return dateien;
     const fs::path ordner = pfad.has_parent_path() ? pfad.parent_path() : fs::path(".");
-    for (const Popup& p : popups)
+    for (const Popup& p : popups) {
         InfoSeite(lauf, ordner / p.datei, p.heim, p.gast, assistent(p.paarung));
+        dateien.push_back(ordner / p.datei);
+    }
+    return dateien;
 }
 
 void InfoSeite(HtmlLauf& lauf, const fs::path& pfad, const std::string& heim,

@@ -26,10 +26,13 @@ using AssistentTabelle = std::function<Grid(int paarung)>;
 // TippFormular: the form of matchday d at `pfad`. `spielplan` is the
 // results grid of d in fixture mode (its rows become the form's rows). With
 // statistics, `assistent` gives the table of each popup page, written beside
-// the form. Fehler when the form cannot be created.
-void TippFormular(HtmlLauf& lauf, const TTipprunde& runde, int d, const Grid& spielplan,
-                  const std::filesystem::path& pfad, const Formularoptionen& optionen,
-                  const AssistentTabelle& assistent = {});
+// the form. Returns the files written, the form first and then its popups.
+// Fehler when the form or a popup cannot be created.
+std::vector<std::filesystem::path> TippFormular(HtmlLauf& lauf, const TTipprunde& runde, int d,
+                                                const Grid& spielplan,
+                                                const std::filesystem::path& pfad,
+                                                const Formularoptionen& optionen,
+                                                const AssistentTabelle& assistent = {});
 
 // The joker match the organiser fixed for matchday d: the last joker mark
 // among the first tipper's tips; 0 when none is set.

@@ -46,6 +46,18 @@ TEST_F(HtmlCli, ExportWritesOnePageOrOnePagePerOverview) {
         EXPECT_TRUE(fs::exists(dir_ / "viele" / name)) << name;
 }
 
+// The demo season is stored with the standings range of its played
+// matchdays 1..17 and the current matchday 18, which the window's range boxes
+// take into the range: the pages count it too, whichever matchdays are
+// exported.
+TEST_F(HtmlCli, PagesUseTheRangesTheWindowShows) {
+    const auto r = run_program(
+        KW_CLI, {"html", demo_.string(), (dir_ / "s").string(), "--einzeln", "--spieltage", "2:3"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::string saison = read_file(dir_ / "s" / "ueberblick.html");
+    EXPECT_NE(saison.find("<td>17</td>\n<td>18</td>\n<td>Ges.</td>"), std::string::npos);
+}
+
 TEST_F(HtmlCli, FormOfAMatchday) {
     const auto r = run_program(
         KW_CLI, {"formular", demo_.string(), (dir_ / "f.html").string(), "--spieltag", "4"});

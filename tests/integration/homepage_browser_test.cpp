@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include "evaluation/refresh.h"
 #include "model/text.h"
 #include "raster/chart_image.h"
 #include "support/chromium.h"
@@ -22,6 +23,7 @@
 #include "support/temp_dir.h"
 #include "views/form_curves.h"
 #include "web/chart_picture.h"
+#include "web/html_text.h"
 #include "web/png_file.h"
 
 namespace kw {
@@ -128,6 +130,30 @@ TEST_F(DemoHomepage, EveryPageRendersWithoutJavaScriptErrors) {
     screenshot(c, "statistik");
     c.oeffnen(datei_url(site("rahmen") / "index.html"));
     screenshot(c, "rahmen");
+}
+
+// "Zeilenumbruch bei langen Zelleninhalten" is off: in both structures no
+// cell of a matchday table breaks its tip, points and marks over two lines,
+// so every cell is as high as it is with wrapping forbidden outright.
+TEST_F(DemoHomepage, CellsDoNotWrapWhenWrappingIsOff) {
+    Chromium c;
+    for (const char* name : {"block", "rahmen"}) {
+        for (const char* seite : {"spieltag/Spieltag17.html", "ueberblick.html"}) {
+            SCOPED_TRACE(std::string(name) + "/" + seite);
+            c.oeffnen(datei_url(site(name) / seite));
+            const auto zellen = c.auswerten(R"JS(
+                (function() {
+                  const zellen = Array.from(document.querySelectorAll('td'));
+                  const hoehe = zellen.map(z => z.getBoundingClientRect().height);
+                  zellen.forEach(z => z.style.whiteSpace = 'nowrap');
+                  const umbrochen = zellen.filter(
+                      (z, i) => z.getBoundingClientRect().height < hoehe[i] - 0.5).length;
+                  return [zellen.length, umbrochen];
+                })())JS");
+            EXPECT_GT(zellen[0].get<int>(), 100);
+            EXPECT_EQ(zellen[1].get<int>(), 0);
+        }
+    }
 }
 
 TEST_F(DemoHomepage, FrameNavigationLoadsTheChosenPage) {
@@ -261,6 +287,58 @@ TEST(ChartPng, ThePaletteHoldsTheChartsColours) {
             if (!gemalt_in(f)) continue;  // drawn over entirely
             EXPECT_NE(std::find(k.palette.begin(), k.palette.end(), f), k.palette.end())
                 << (team ? "team " : "tipper ") << int(f.r) << "," << int(f.g) << "," << int(f.b);
+        }
+    }
+}
+
+// Whatever shades the anti-aliasing brings, every colour a chart's drawing
+// names (the background, the frame, every label, curve, mark and bar) is in
+// the palette of its PNG and shows in its pixels: "Pos" stays blue also in
+// the chart of the "Tipp-Gemeinschaft", where it is the only blue there is.
+TEST(ChartPng, EveryColourTheDrawingNamesIsInThePaletteAndThePixels) {
+    test::RundeBauer b;
+    b.teams({"Nordstadt", "Suedhafen", "Ostheim", "Westdorf"});
+    for (int d = 1; d <= 6; ++d)
+        b.spieltag(d, d % 2 ? "Nordstadt-Suedhafen 2:1, Ostheim-Westdorf 0:0"
+                            : "Suedhafen-Ostheim 1:3, Westdorf-Nordstadt 2:2");
+    b.tipper("Hans").tipper("Grete");
+    for (int d = 1; d <= 6; ++d) {
+        b.tipps("Hans", d, "2:1 1:1");
+        b.tipps("Grete", d, "0:0 1:2");
+    }
+    b->Regeln.GebuehrProSpieltag = 100;
+    b->Regeln.BonusJedenSpieltag[0] = 150;
+    b.bereich(1, 6);
+    b->LigaVon = 1;
+    b->LigaBis = 6;
+    OffscreenAnwendung();
+    Auswerten(b.runde());
+    struct Fall {
+        const char* name;
+        Drawing zeichnung;
+    };
+    const Fall faelle[] = {
+        {"Tipp-Gemeinschaft", TipperFormkurve(b.runde(), nullptr)},
+        {"alle Teams", TeamFormkurve(b.runde(), nullptr)},
+        {"Hans", TipperFormkurve(b.runde(), &b.tipper_named("Hans"))},
+        {"Grete", TipperFormkurve(b.runde(), &b.tipper_named("Grete"))},
+        {"Nordstadt", TeamFormkurve(b.runde(), &b.team_named("Nordstadt"))},
+    };
+    TempDir dir;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path p = dir / (std::string(f.name) + ".png");
+        SchreibeBild(p, f.zeichnung, RasterBild);
+        const PngKopf k = png_kopf(p);
+        EXPECT_EQ(k.tiefe, 4);
+        ASSERT_EQ(k.farbtyp, PNG_COLOR_TYPE_PALETTE);
+        const Bild gelesen = LiesPng(p);
+        for (const Rgb& c : Zeichnungsfarben(f.zeichnung)) {
+            const std::string farbe = HTMLColor(c);
+            EXPECT_NE(std::find(k.palette.begin(), k.palette.end(), c), k.palette.end()) << farbe;
+            EXPECT_NE(std::find(gelesen.pixels.begin(), gelesen.pixels.end(), c),
+                      gelesen.pixels.end())
+                << farbe;
         }
     }
 }

@@ -14,9 +14,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <map>
+#include <regex>
+
 #include "model/schedule.h"
 #include "model/text.h"
 #include "settings/settings.h"
+#include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "ui/homepage_dialog.h"
 #include "ui/html_dialogs.h"
@@ -164,6 +168,78 @@ TEST_F(HomepageBefehle, TheExportDialogStartsTheGenerator) {
     w().aktion(QStringLiteral("HTMLExport1"))->trigger();
     EXPECT_TRUE(gezeigt);
 }
+
+#ifdef KW_CLI
+// Every file below the folder, by its path inside it.
+std::map<std::string, std::string> site(const fs::path& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& x : fs::recursive_directory_iterator(ordner))
+        if (x.is_regular_file()) {
+            std::string text = read_file(x.path());
+            // The time of the run is all that may differ.
+            text = std::regex_replace(text, std::regex("Zuletzt aktualisiert am [^<]* Uhr"),
+                                      "Zuletzt aktualisiert am ... Uhr");
+            text = std::regex_replace(text, std::regex("DTSTAMP:[0-9TZ]+"), "DTSTAMP:...");
+            dateien[fs::relative(x.path(), ordner).string()] = text;
+        }
+    return dateien;
+}
+
+// The demo season opened in the window and given to the command line: both
+// make the homepage from the ranges the window shows (the file keeps the
+// standings range up to the last played matchday, the window raises it to
+// the current one), so both write the same files with the same contents, and
+// the command line counts every file it wrote.
+TEST_F(FensterTest, WindowAndCommandLineWriteTheSameHomepage) {
+    TempDir dir;
+    const fs::path demo = fs::path(KW_SOURCE_DIR) / "data" / "demo.bltip";
+    fs::copy_file(demo, dir / "fenster.bltip");
+    fs::copy_file(demo, dir / "cli.bltip");
+    test::write_file(dir / "leer.ini", "");
+
+    const auto lauf =
+        run_program(KW_CLI, {"homepage", (dir / "cli.bltip").string(), (dir / "cli").string(),
+                             "--einstellungen", (dir / "leer.ini").string()});
+    ASSERT_EQ(lauf.exit_code, 0) << lauf.err;
+    const std::map<std::string, std::string> cli = site(dir / "cli");
+    EXPECT_EQ(lauf.out, std::to_string(cli.size()) + " Dateien nach " + (dir / "cli").string() +
+                            " geschrieben.\n");
+
+    UrlFaenger browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "oeffnen");
+    m().dateinamen.push_back(QString::fromStdString((dir / "fenster.bltip").string()));
+    w().aktion(QStringLiteral("Oeffnen1"))->trigger();
+    ASSERT_EQ(r().anzahl_tipper(), 12);
+    fs::create_directories(dir / "fenster");
+    m().ordner.push_back(QString::fromStdString((dir / "fenster").string()));
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<ui::HomepageGeneratorDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    w().aktion(QStringLiteral("HomepageGenerator1"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(browser.urls.size(), 1);
+
+    const std::map<std::string, std::string> fenster = site(dir / "fenster");
+    std::vector<std::string> nur_cli, nur_fenster, verschieden;
+    for (const auto& [name, text] : cli) {
+        const auto f = fenster.find(name);
+        if (f == fenster.end())
+            nur_cli.push_back(name);
+        else if (f->second != text)
+            verschieden.push_back(name);
+    }
+    for (const auto& [name, text] : fenster)
+        if (!cli.contains(name)) nur_fenster.push_back(name);
+    EXPECT_EQ(nur_cli, std::vector<std::string>{});
+    EXPECT_EQ(nur_fenster, std::vector<std::string>{});
+    EXPECT_EQ(verschieden, std::vector<std::string>{});
+    // The season overview: the first half and the matchdays from 18 on.
+    const std::string& ueberblick = cli.at("ueberblick.html");
+    EXPECT_NE(ueberblick.find("<td>Tipper/STag</td>\n<td>18</td>"), std::string::npos);
+}
+#endif
 
 }  // namespace
 }  // namespace kw::test
