@@ -95,6 +95,17 @@ TEST(Stylesheet, BlockVariantStylesTheFrameOfTheHomepage) {
         EXPECT_TRUE(enthaelt(css, teil)) << teil;
 }
 
+// Wrapping off keeps the homepage's cells on one line as it keeps the plain
+// pages' cells.
+TEST(Stylesheet, BlockVariantWrapsCellsOnlyWhenChosen) {
+    TEinstellungen e;
+    EXPECT_TRUE(enthaelt(StyleSheetText(e, Stilvariante::Block),
+                         "td {\n  font-family:Verdana, sans-serif;\n  font-size:12px;\n"
+                         "  white-space:nowrap;\n}"));
+    e.TDWrap = true;
+    EXPECT_FALSE(enthaelt(StyleSheetText(e, Stilvariante::Block), "white-space"));
+}
+
 struct Kopf : ::testing::Test {
     TempDir dir;
     TEinstellungen e;
