@@ -245,17 +245,25 @@ TEST_F(DemoHomepage, ChartsArePalettePicturesOfTheirSize) {
     EXPECT_FALSE(fs::exists(site("block") / "stats" / "Tipp-Gemeinschaft.png"));
 }
 
-TEST(ChartPng, ThePaletteHoldsTheChartsColours) {
-    test::RundeBauer b;
+// Six matchdays of four teams, with every tipper named tipping all of them.
+void kurvenrunde(test::RundeBauer& b,
+                 const std::vector<std::pair<const char*, const char*>>& tipper) {
     b.teams({"Nordstadt", "Suedhafen", "Ostheim", "Westdorf"});
     for (int d = 1; d <= 6; ++d)
         b.spieltag(d, d % 2 ? "Nordstadt-Suedhafen 2:1, Ostheim-Westdorf 0:0"
                             : "Suedhafen-Ostheim 1:3, Westdorf-Nordstadt 2:2");
-    b.tipper("Hans");
-    for (int d = 1; d <= 6; ++d) b.tipps("Hans", d, "2:1 1:1");
+    for (const auto& [name, tipps] : tipper) {
+        b.tipper(name);
+        for (int d = 1; d <= 6; ++d) b.tipps(name, d, tipps);
+    }
     b.bereich(1, 6);
     b->LigaVon = 1;
     b->LigaBis = 6;
+}
+
+TEST(ChartPng, ThePaletteHoldsTheChartsColours) {
+    test::RundeBauer b;
+    kurvenrunde(b, {{"Hans", "2:1 1:1"}});
     OffscreenAnwendung();
     TempDir dir;
     for (const bool team : {true, false}) {
@@ -297,20 +305,10 @@ TEST(ChartPng, ThePaletteHoldsTheChartsColours) {
 // the chart of the "Tipp-Gemeinschaft", where it is the only blue there is.
 TEST(ChartPng, EveryColourTheDrawingNamesIsInThePaletteAndThePixels) {
     test::RundeBauer b;
-    b.teams({"Nordstadt", "Suedhafen", "Ostheim", "Westdorf"});
-    for (int d = 1; d <= 6; ++d)
-        b.spieltag(d, d % 2 ? "Nordstadt-Suedhafen 2:1, Ostheim-Westdorf 0:0"
-                            : "Suedhafen-Ostheim 1:3, Westdorf-Nordstadt 2:2");
-    b.tipper("Hans").tipper("Grete");
-    for (int d = 1; d <= 6; ++d) {
-        b.tipps("Hans", d, "2:1 1:1");
-        b.tipps("Grete", d, "0:0 1:2");
-    }
+    kurvenrunde(b, {{"Hans", "2:1 1:1"}, {"Grete", "0:0 1:2"}});
+    // Won and lost money: green and red bars.
     b->Regeln.GebuehrProSpieltag = 100;
     b->Regeln.BonusJedenSpieltag[0] = 150;
-    b.bereich(1, 6);
-    b->LigaVon = 1;
-    b->LigaBis = 6;
     OffscreenAnwendung();
     Auswerten(b.runde());
     struct Fall {
