@@ -60,8 +60,9 @@ inline constexpr const char* kHomepageOrdnerFrage =
     "In welchem Ordner soll die Homepagevorlage gespeichert werden?";
 
 struct HomepageErgebnis {
-    std::vector<std::filesystem::path> Dateien;  // pages, pictures, stylesheets written
-    int Fehler = 0;                              // messages of files that failed
+    // Every file written, once each: pages, form popups, pictures, stylesheets.
+    std::vector<std::filesystem::path> Dateien;
+    int Fehler = 0;  // messages of files that failed
 };
 
 // The run after the folder choice, in the structure of LayoutInt. Messages
