@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/user_settings.h"
@@ -22,13 +23,15 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli ergebnisse DATEI [--url URL] [--proxy NAME[:PORT]] [--port N] "
-    "[--manipulationen-behalten] [--einstellungen INI]";
+    "[--manipulationen-behalten] [--fingerabdruck SHA256] [--zertifikat DATEI] "
+    "[--einstellungen INI]";
 
 struct Aufruf {
     std::string datei;
     std::optional<std::string> url, proxy, einstellungen;
     std::optional<int32_t> port;
     bool behalten = false;
+    std::vector<std::string> zertifikate;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -47,6 +50,9 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
             if (!a.port || *a.port < 1 || *a.port > 65535) return std::nullopt;
         } else if (arg == "--manipulationen-behalten") {
             a.behalten = true;
+        } else if (const auto z = nimm_zertifikatsoption(args, i, a.zertifikate);
+                   z != Zertifikatsoption::Keine) {
+            if (z == Zertifikatsoption::Fehler) return std::nullopt;
         } else if (a.datei.empty() && !arg.empty() && arg[0] != '-') {
             a.datei = arg;
         } else {
@@ -82,6 +88,7 @@ int ergebnisse(const std::vector<std::string>& args) {
     e.ImportManipulationen = !a->behalten;
 
     net::ErgebnisUpdate update;
+    update.WeitereZertifikate = a->zertifikate;
     const bool behalten = update.BeimZeigen(e);
     update.LadeHerunter(e, behalten);
     for (const auto& zeile : update.Ereignisprotokoll) std::cout << fuer_terminal(zeile) << "\n";
@@ -111,10 +118,11 @@ const Registrar registrar({
         "                              (Vorgabe: der Port der Einstellungen, sonst 80)\n"
         "  --manipulationen-behalten   die Spielgültigkeitsmanipulationen der Spieldatei\n"
         "                              bleiben erhalten\n" +
-        std::string(kEinstellungenHilfe) +
+        std::string(kZertifikatHilfe) + std::string(kEinstellungenHilfe) +
         "\n"
-        "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt) bleibt\n"
-        "DATEI unverändert, und der Exit-Code ist 1.\n",
+        "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt, Zeitlimit\n"
+        "der Aktualisierungseinstellungen überschritten) bleibt DATEI unverändert, und\n"
+        "der Exit-Code ist 1.\n",
     ergebnisse,
 });
 

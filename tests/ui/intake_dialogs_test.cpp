@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -418,8 +419,9 @@ TEST_F(Eingang, EMailSettingsAreStored) {
         EXPECT_EQ(d->edPassword->echoMode(), QLineEdit::Password);
         EXPECT_TRUE(d->PopRadio->isChecked());
         EXPECT_FALSE(d->Edit1->isVisibleTo(d));
-        EXPECT_FALSE(d->ZertifikatCheck->isChecked());
-        EXPECT_FALSE(d->ZertifikatCheck->isEnabled());
+        EXPECT_TRUE(d->FingerabdruckEdit->text().isEmpty());
+        EXPECT_FALSE(d->FingerabdruckEdit->isEnabled());
+        EXPECT_FALSE(d->AltesVertrauenHinweis->isVisibleTo(d));
         d->edHost->setText(QStringLiteral("mail.example.org"));
         // The reminders' outgoing server stands beside the mailbox.
         d->SmtpFelder->server()->setText(QStringLiteral("smtp.example.org"));
@@ -442,8 +444,11 @@ TEST_F(Eingang, EMailSettingsAreStored) {
         EXPECT_EQ(d->Edit1->text(), QStringLiteral("INBOX"));
         d->CheckBox1->click();
         EXPECT_EQ(d->edPort->text(), QStringLiteral("993"));
-        EXPECT_TRUE(d->ZertifikatCheck->isEnabled());
-        d->ZertifikatCheck->click();
+        EXPECT_TRUE(d->FingerabdruckEdit->isEnabled());
+        tippe_in(
+            d->FingerabdruckEdit,
+            QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0"));
+        d->ZeitlimitEdit->setValue(120);
         d->DeleteMailCheck->click();
         EXPECT_FALSE(d->DeleteMailCheck->isChecked());
         d->DeleteMailCheck->click();
@@ -466,7 +471,10 @@ TEST_F(Eingang, EMailSettingsAreStored) {
     EXPECT_EQ(g.PopPort, 110);
     EXPECT_EQ(g.IMapFolder, "Tipps");
     EXPECT_TRUE(g.TLSEncrypted);
-    EXPECT_TRUE(g.TLSZertifikatVertrauen);
+    EXPECT_EQ(g.PopFingerabdruck,
+              "0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:"
+              "C3:D2:E1:F0");
+    EXPECT_EQ(g.PopZeitlimit, 120);
     EXPECT_TRUE(g.DeleteTippMessages);
     EXPECT_EQ(g.EMailSeperator, ",");
     EXPECT_EQ(g.Connection, W("Pöst"));

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -519,7 +520,8 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
     wenn_offen<ui::FTPSetupDialog>("FTPSetupDLG", [&](ui::FTPSetupDialog* s) {
         EXPECT_EQ(s->Edit4->text(), QStringLiteral("2121"));
         EXPECT_EQ(s->Edit3->echoMode(), QLineEdit::Password);
-        EXPECT_FALSE(s->ZertifikatCheck->isChecked());
+        EXPECT_TRUE(s->FingerabdruckEdit->text().isEmpty());
+        EXPECT_EQ(s->ZeitlimitEdit->value(), 1800);
         s->Edit1->setText(QStringLiteral(" ftp.example.net "));
         s->Edit2->setText(QStringLiteral("tipprunde"));
         s->Edit3->setText(QStringLiteral("Kennwört 1"));
@@ -533,7 +535,11 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
         QTest::mouseClick(s->Button1, Qt::LeftButton);
         EXPECT_FALSE(start.isEmpty());
         EXPECT_EQ(s->Edit6->text(), QString::fromStdString(ordner.path().string()));
-        s->ZertifikatCheck->setChecked(true);
+        s->FingerabdruckEdit->setText(QStringLiteral(
+            "sha256 "
+            "Fingerprint=0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:"
+            "78:87:96:A5:B4:C3:D2:E1:F0"));
+        s->ZeitlimitEdit->setValue(600);
         QTest::mouseClick(s->OKBtn, Qt::LeftButton);
     });
     w().aktion(QStringLiteral("FTPEinstellungen1"))->trigger();
@@ -545,7 +551,10 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
     EXPECT_EQ(cp1252_to_utf8(gelesen.Connection2), "Kennwört 1");
     EXPECT_EQ(gelesen.FTPPort, 2121);  // "21a" is no port
     EXPECT_EQ(gelesen.FTPRemoteDir, "\\htdocs\\tipp");
-    EXPECT_TRUE(gelesen.FTPZertifikatVertrauen);
+    EXPECT_EQ(gelesen.FTPFingerabdruck,
+              "0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:"
+              "C3:D2:E1:F0");
+    EXPECT_EQ(gelesen.FTPZeitlimit, 600);
     EXPECT_EQ(w().store().read("Internet", "Connection2").value_or("").find("Kennw"),
               std::string::npos);
     // The local folder stays in memory until the view options are written.
