@@ -34,8 +34,10 @@ class Frist {
     // leaves a millisecond, as 0 would mean no limit to curl.
     void setze(CURL* h) const;
     // Whether the deadline, and not a silent server, ended a transfer.
-    bool beendete(CURLcode rc) const { return rc == CURLE_OPERATION_TIMEDOUT && abgelaufen(); }
-    // What is left in whole seconds, at least 1 (for options counted in seconds).
+    bool beendete(CURLcode rc) const;
+    // What is left in whole seconds, rounded up and at least 1: for the
+    // time a server may take to answer, which must not end a transfer
+    // before the deadline does.
     long rest_sekunden() const;
 
     // "Zeitlimit überschritten: " `was` " wurde nach N Sekunden abgebrochen."
