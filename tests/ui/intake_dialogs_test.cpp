@@ -28,6 +28,7 @@
 
 #include "intake/mailbox_import.h"
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "settings/settings.h"
 #include "support/dovecot_suite.h"
 #include "support/round_builder.h"
@@ -37,6 +38,7 @@
 #include "ui/mailbox_dialog.h"
 #include "ui/message_text_dialog.h"
 #include "ui/password_dialog.h"
+#include "ui/qt_text.h"
 #include "ui/smtp_group.h"
 #include "ui/tipper_choice_dialog.h"
 #include "ui/tipper_page.h"
@@ -252,6 +254,50 @@ TEST_F(Eingang, ImportThroughTheDialogOverPop3AndImap4) {
         else
             EXPECT_EQ(server().subjects(), (std::vector<std::string>{"Falsch", "Frage"}));
     }
+}
+
+// Settings with the old switch keep working until the e-mail settings are
+// saved; then the server's certificate is refused and offered for trust
+// with its fingerprint, and confirmed, the import runs again.
+TEST_F(Eingang, OldSwitchEndsWithSavingAndTheCertificateIsTrustedOnConfirmation) {
+    const std::string fp = net::FingerabdruckAusDatei(server().ca_file());
+    auto importieren = [&] {
+        QStringList protokoll;
+        importdialog([&](ui::PostfachDialog* d) {
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+            warte_auf_ende(d);
+            warte_auf_ende(d);  // the second run after a trusted certificate
+            protokoll = zeilen(d->Listbox2);
+        });
+        return protokoll;
+    };
+    const QString importiert = u("Nachricht #1: Tipps von Hans für den 1. Spieltag importiert!");
+    server().deliver(formular("Hans", "Hans", "geheim"));
+    konto(Postfachart::IMAP4, true, server().password());  // the old switch is on
+    EXPECT_TRUE(importieren().contains(importiert));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('\n').toStdString();
+
+    beim_dialog<ui::EMailEinstellungenDialog>([](ui::EMailEinstellungenDialog* d) {
+        EXPECT_TRUE(d->AltesVertrauenHinweis->isVisibleTo(d));
+        d->accept();
+    });
+    w().aktion(QStringLiteral("EMailEinstellungen1"))->trigger();
+    EXPECT_EQ(w().store().read("Internet", "TLSZertifikatVertrauen").value_or(""), "0");
+
+    r().tipper(0).Tipps[1].clear();
+    EXPECT_FALSE(importieren().contains(importiert)) << "declined";
+    ASSERT_EQ(m().texte.size(), 1);
+    const QString frage = ui::meldungstext(
+        net::FrageZertifikatVertrauen("127.0.0.1:" + std::to_string(server().imaps_port()), fp));
+    EXPECT_EQ(m().texte[0], frage);
+    EXPECT_TRUE(r().tipper(0).Tipps[1].empty());
+
+    m().texte.clear();
+    m().antworten = {true};
+    EXPECT_TRUE(importieren().contains(importiert));
+    EXPECT_EQ(m().texte, QStringList({frage}));
+    EXPECT_EQ(r().tipper(0).Tipps[1].size(), 2u);
+    EXPECT_EQ(w().store().read("Internet", "PopFingerabdruck").value_or(""), fp);
 }
 
 TEST_F(Eingang, PasswordIsAskedAndKept) {
