@@ -1,5 +1,7 @@
 #include "cli/certificate_options.h"
 
+#include <utility>
+
 #include "cli/commands.h"
 #include "model/error.h"
 #include "model/text.h"
@@ -30,6 +32,30 @@ Zertifikatsoption nimm_zertifikatsoption(const std::vector<std::string>& args, s
         return Zertifikatsoption::Fehler;
     }
     return Zertifikatsoption::Genommen;
+}
+
+std::string zertifikat_hilfe(std::size_t spalte) {
+    const std::pair<const char*, std::vector<const char*>> optionen[] = {
+        {"--fingerabdruck SHA256",
+         {"dem Zertifikat des Servers mit diesem SHA-256-",
+          "Fingerabdruck vertrauen (etwa dem selbst", "ausgestellten Ihres eigenen Servers)"}},
+        {"--zertifikat DATEI", {"genau dem Zertifikat in DATEI (PEM oder DER)", "vertrauen"}},
+    };
+    std::string text;
+    for (const auto& [option, zeilen] : optionen) {
+        std::string zeile = std::string("  ") + option;
+        // A name too long for the column stands on a line of its own.
+        if (zeile.size() + 1 > spalte) {
+            text += zeile + "\n";
+            zeile.clear();
+        }
+        for (const char* erklaerung : zeilen) {
+            zeile.resize(spalte, ' ');
+            text += zeile + erklaerung + "\n";
+            zeile.clear();
+        }
+    }
+    return text;
 }
 
 }  // namespace kw::cli

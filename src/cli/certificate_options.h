@@ -20,11 +20,8 @@ enum class Zertifikatsoption {
 Zertifikatsoption nimm_zertifikatsoption(const std::vector<std::string>& args, std::size_t& i,
                                          std::vector<std::string>& fingerabdruecke);
 
-// The option text of --help.
-inline constexpr const char* kZertifikatHilfe =
-    "  --fingerabdruck SHA256      dem Zertifikat des Servers mit diesem SHA-256-Fingerabdruck\n"
-    "                              vertrauen (etwa dem selbst ausgestellten Ihres eigenen\n"
-    "                              Servers; mit oder ohne Doppelpunkte)\n"
-    "  --zertifikat DATEI          genau dem Zertifikat in DATEI (PEM oder DER) vertrauen\n";
+// The option text of --help, the explanations starting at column `spalte`
+// as the command's other options do.
+std::string zertifikat_hilfe(std::size_t spalte);
 
 }  // namespace kw::cli

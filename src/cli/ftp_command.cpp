@@ -117,7 +117,7 @@ const Registrar registrar({
         "  --port N             Port (Vorgabe 21)\n"
         "  --verzeichnis PFAD   Verzeichnis auf dem Server, vom Wurzelverzeichnis aus\n"
         "                       (Vorgabe: das Verzeichnis nach der Anmeldung)\n" +
-        std::string(kZertifikatHilfe) + std::string(kEinstellungenHilfe) +
+        zertifikat_hilfe(23) + std::string(kEinstellungenHilfe) +
         "\n"
         "Ein Kennwort in der Umgebungsvariablen KUGELWERK_FTP_KENNWORT ersetzt das\n"
         "gespeicherte. Dauert die Übertragung länger als das Zeitlimit der\n"

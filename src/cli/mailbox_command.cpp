@@ -193,7 +193,7 @@ const Registrar registrar({
         "                           Zeile dieser Datei (statt in den Einstellungen)\n"
         "  --einstellungen INI      Einstellungen aus dieser Datei statt aus denen\n"
         "                           des Benutzers\n" +
-        std::string(kZertifikatHilfe) +
+        zertifikat_hilfe(27) +
         "\n"
         "Das Protokoll der Tipp-E-Mails steht auf der Standardausgabe, die\n"
         "Server-Kommunikation und Meldungen auf der Fehlerausgabe. Ist das Postfach\n"

@@ -154,7 +154,7 @@ const Registrar registrar({
     "  --team ID=NAME  ordnet das Team mit der OpenLigaDB-Nummer ID dem Team NAME\n"
     "                  der Tipprunde zu (die Zuordnung wird gemerkt)\n"
     "  --uebernehmen   Änderungen übernehmen und DATEI speichern\n" +
-        std::string(kZertifikatHilfe) + std::string(kEinstellungenHilfe) +
+        zertifikat_hilfe(18) + std::string(kEinstellungenHilfe) +
         "\n"
         "Dauert der Abruf länger als das Zeitlimit der Einstellungen, wird er\n"
         "abgebrochen, und DATEI bleibt unverändert.\n",

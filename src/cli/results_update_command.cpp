@@ -118,7 +118,7 @@ const Registrar registrar({
         "                              (Vorgabe: der Port der Einstellungen, sonst 80)\n"
         "  --manipulationen-behalten   die Spielgültigkeitsmanipulationen der Spieldatei\n"
         "                              bleiben erhalten\n" +
-        std::string(kZertifikatHilfe) + std::string(kEinstellungenHilfe) +
+        zertifikat_hilfe(30) + std::string(kEinstellungenHilfe) +
         "\n"
         "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt, Zeitlimit\n"
         "der Aktualisierungseinstellungen überschritten) bleibt DATEI unverändert, und\n"

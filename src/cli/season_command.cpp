@@ -516,7 +516,7 @@ const Registrar registrar({
         "  --zeitlimit SEKUNDEN  so lange darf der ganze Lauf dauern: jeder Schritt im\n"
         "                        Netz bekommt höchstens die verbleibende Zeit (sonst je\n"
         "                        Schritt das Zeitlimit seines Kontos)\n" +
-        std::string(kZertifikatHilfe) + std::string(kEinstellungenHilfe) +
+        zertifikat_hilfe(24) + std::string(kEinstellungenHilfe) +
         "\n"
         "Konten, Server und Adressen kommen aus den Einstellungen des Programms.\n"
         "Kennwörter können statt dort in den Umgebungsvariablen\n"
