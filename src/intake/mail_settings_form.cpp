@@ -16,7 +16,7 @@ EMailFormular EMailFormularAnzeigen(const TEinstellungen& e) {
     f.TLS = e.TLSEncrypted;
     f.Fingerabdruck = e.PopFingerabdruck;
     f.Zeitlimit = e.PopZeitlimit;
-    f.AltesVertrauen = e.TLSZertifikatVertrauen && e.PopFingerabdruck.empty();
+    f.AltesVertrauen = e.TLSEncrypted && e.TLSZertifikatVertrauen && e.PopFingerabdruck.empty();
     f.Server = e.PopServer;
     f.Port = std::to_string(f.IMAP ? e.IMapPort : e.PopPort);
     f.AnderePort = std::to_string(f.IMAP ? e.PopPort : e.IMapPort);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "net/time_limit.h"
+#include "settings/settings.h"
 
 namespace kw::net {
 
@@ -60,9 +61,9 @@ class THTTPGet {
     std::string CAFile;
     // SHA-256 fingerprints of server certificates trusted as they are.
     std::vector<std::string> VertrauteZertifikate;
-    long VerbindungsTimeoutSek = 20;  // to set up the connection
-    long LeerlaufTimeoutSek = 30;     // without a single byte arriving
-    Zeitlimit Gesamtzeit;             // the whole download, from its start
+    long VerbindungsTimeoutSek = 20;             // to set up the connection
+    long LeerlaufTimeoutSek = 30;                // without a single byte arriving
+    Zeitlimit Gesamtzeit{kZeitlimitUpdate, {}};  // the whole download, from its start
     // A results file is a few kilobytes: a server that announces more than
     // this is refused instead of filling the disk.
     int64_t MaxGroesse = 64LL * 1024 * 1024;

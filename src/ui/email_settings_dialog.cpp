@@ -175,6 +175,7 @@ bool EMailEinstellungenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
 void EMailEinstellungenDialog::accept() {
     if (const auto fehler = SmtpFelder->pruefen()) {
         meldungen_.fehler(meldungstext(*fehler));
+        SmtpFelder->fingerabdruck()->setFocus();
         return;
     }
     if (const auto fehler = EMailFormularUebernehmen(formular(), e_)) {

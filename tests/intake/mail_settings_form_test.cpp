@@ -60,6 +60,8 @@ TEST(EMailFormular, OkTakesTheValuesIntoTheSettings) {
     e.Connection = "alt";
     e.IMapPort = 1143;
     e.TLSZertifikatVertrauen = true;  // the old switch of earlier settings
+    EXPECT_FALSE(EMailFormularAnzeigen(e).AltesVertrauen) << "without TLS it changes nothing";
+    e.TLSEncrypted = true;
     EMailFormular f = EMailFormularAnzeigen(e);
     EXPECT_TRUE(f.AltesVertrauen);
     f.Server = "  mail.example.org ";

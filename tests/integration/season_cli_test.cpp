@@ -156,6 +156,26 @@ class SaisonCli : public test::MitDovecot<::testing::Test> {
 
     std::unique_ptr<TTipprunde> oeffne() { return test::oeffne_spieldatei(datei()); }
 
+    // A run after the first matchday, with Hans's mail in the mailbox, while
+    // OpenLigaDB trickles ten bytes a second (with the limit of its account,
+    // if given); a run without an end fails here.
+    test::Lauf saison_mit_tropfendem_openligadb(std::vector<std::string> extra,
+                                                const char* zeitlimit = nullptr) {
+        antwort(saison_json(true, 24 * 8));
+        test::HttpServer tropfen(dir_ / "web", test::HttpServer::Art::Tropfen);
+        {
+            ui::QtSettingsStore store(QString::fromStdString(ini()));
+            store.write("Internet", "OpenLigaDBURL",
+                        "http://127.0.0.1:" + std::to_string(tropfen.port()));
+            if (zeitlimit) store.write("Internet", "OpenLigaDBZeitlimit", zeitlimit);
+        }
+        server().deliver(tippmail());
+        const auto start = std::chrono::steady_clock::now();
+        const auto lauf = saison(std::move(extra));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+        return lauf;
+    }
+
     test::Lauf saison(std::vector<std::string> extra = {}) {
         setenv("KUGELWERK_FTP_KENNWORT", ftp_.password().c_str(), 1);
         std::vector<std::string> args{
@@ -260,18 +280,7 @@ TEST_F(SaisonCli, NoRemindersBeforeTheirTimeAndNoSecondRunAtOnce) {
 // A server that trickles ten bytes a second never trips an idle check. Its
 // step ends with the time limit of its account; the steps after it still run.
 TEST_F(SaisonCli, ATricklingServerEndsItsStepAndTheOthersRun) {
-    antwort(saison_json(true, 24 * 8));
-    test::HttpServer tropfen(dir_ / "web", test::HttpServer::Art::Tropfen);
-    {
-        ui::QtSettingsStore store(QString::fromStdString(ini()));
-        store.write("Internet", "OpenLigaDBURL",
-                    "http://127.0.0.1:" + std::to_string(tropfen.port()));
-        store.write("Internet", "OpenLigaDBZeitlimit", "2");
-    }
-    server().deliver(tippmail());
-    const auto start = std::chrono::steady_clock::now();
-    const auto lauf = saison({"--zeitlimit", "300"});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    const auto lauf = saison_mit_tropfendem_openligadb({"--zeitlimit", "300"}, "2");
     EXPECT_EQ(lauf.exit_code, 1) << lauf.out;
     EXPECT_TRUE(enthaelt(lauf.out,
                          "Ergebnisse: FEHLER: Zeitlimit überschritten: Der Abruf von OpenLigaDB "
@@ -287,17 +296,7 @@ TEST_F(SaisonCli, ATricklingServerEndsItsStepAndTheOthersRun) {
 // --zeitlimit bounds the whole run: each step gets what is left, a step
 // that finds nothing left is not begun, and the run ends with its lock.
 TEST_F(SaisonCli, TheWholeRunEndsInItsTimeAndLeavesNoLock) {
-    antwort(saison_json(true, 24 * 8));
-    test::HttpServer tropfen(dir_ / "web", test::HttpServer::Art::Tropfen);
-    {
-        ui::QtSettingsStore store(QString::fromStdString(ini()));
-        store.write("Internet", "OpenLigaDBURL",
-                    "http://127.0.0.1:" + std::to_string(tropfen.port()));
-    }
-    server().deliver(tippmail());
-    const auto start = std::chrono::steady_clock::now();
-    const auto lauf = saison({"--zeitlimit", "3"});
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    const auto lauf = saison_mit_tropfendem_openligadb({"--zeitlimit", "3"});
     EXPECT_EQ(lauf.exit_code, 1) << lauf.out;
     const std::string nicht_begonnen = " wurde nicht mehr begonnen.";
     for (const std::string& zeile :
