@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/user_settings.h"
@@ -20,7 +21,7 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli ftp [ORDNER] [--server NAME] [--benutzer NAME] [--port N] "
-    "[--verzeichnis PFAD] [--zertifikat-vertrauen] [--einstellungen INI]";
+    "[--verzeichnis PFAD] [--fingerabdruck SHA256] [--zertifikat DATEI] [--einstellungen INI]";
 
 // The password never stands on the command line, where every user of the
 // machine could read it in the process list.
@@ -30,7 +31,7 @@ struct Aufruf {
     std::optional<std::string> einstellungen;
     std::optional<std::string> server, benutzer, verzeichnis, ordner;
     std::optional<int32_t> port;
-    bool zertifikat_vertrauen = false;
+    std::vector<std::string> zertifikate;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -51,7 +52,14 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
         } else if (arg == "--verzeichnis" && hat_wert) {
             e.verzeichnis = utf8_to_cp1252(args[++i]);
         } else if (arg == "--zertifikat-vertrauen") {
-            e.zertifikat_vertrauen = true;
+            // Trusting every certificate is gone; one certificate is trusted now.
+            fail_utf8(
+                "--zertifikat-vertrauen gibt es nicht mehr: vertrauen Sie genau dem Zertifikat "
+                "Ihres Servers mit --fingerabdruck SHA256 oder --zertifikat DATEI.");
+            return std::nullopt;
+        } else if (const auto z = nimm_zertifikatsoption(args, i, e.zertifikate);
+                   z != Zertifikatsoption::Keine) {
+            if (z == Zertifikatsoption::Fehler) return std::nullopt;
         } else if (!e.ordner && !arg.empty() && arg[0] != '-') {
             e.ordner = utf8_to_cp1252(arg);
         } else {
@@ -72,7 +80,8 @@ int ftp(const std::vector<std::string>& args) {
     if (a->port) e.FTPPort = *a->port;
     if (a->verzeichnis) e.FTPRemoteDir = *a->verzeichnis;
     if (a->ordner) e.BrowseFolder = *a->ordner;
-    if (a->zertifikat_vertrauen) e.ZertifikatVertrauen = true;
+    e.VertrauteZertifikate.insert(e.VertrauteZertifikate.end(), a->zertifikate.begin(),
+                                  a->zertifikate.end());
     if (e.BrowseFolder.empty() || e.FTPServer.empty() || e.FTPUser.empty())
         return fail_utf8(std::string(kAufruf) +
                          "\n(Ordner, Server und Benutzer fehlen in den FTP-Einstellungen)");
@@ -107,14 +116,12 @@ const Registrar registrar({
         "  --benutzer NAME      Benutzername\n"
         "  --port N             Port (Vorgabe 21)\n"
         "  --verzeichnis PFAD   Verzeichnis auf dem Server, vom Wurzelverzeichnis aus\n"
-        "                       (Vorgabe: das Verzeichnis nach der Anmeldung)\n"
-        "  --zertifikat-vertrauen\n"
-        "                       dem selbst ausgestellten TLS-Zertifikat des Servers\n"
-        "                       ausdrücklich vertrauen (sonst wird es abgelehnt)\n" +
-        std::string(kEinstellungenHilfe) +
+        "                       (Vorgabe: das Verzeichnis nach der Anmeldung)\n" +
+        zertifikat_hilfe(23) + std::string(kEinstellungenHilfe) +
         "\n"
         "Ein Kennwort in der Umgebungsvariablen KUGELWERK_FTP_KENNWORT ersetzt das\n"
-        "gespeicherte.\n",
+        "gespeicherte. Dauert die Übertragung länger als das Zeitlimit der\n"
+        "FTP-Einstellungen, wird sie abgebrochen.\n",
     ftp,
 });
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/user_settings.h"
@@ -26,7 +27,8 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli postfach DATEI [--von N] [--bis N] [--loeschen]\n"
-    "        [--passwort-datei DATEI] [--einstellungen INI]";
+    "        [--passwort-datei DATEI] [--fingerabdruck SHA256] [--zertifikat DATEI]\n"
+    "        [--einstellungen INI]";
 
 struct Aufruf {
     std::string datei;
@@ -34,6 +36,7 @@ struct Aufruf {
     bool loeschen = false;
     std::string passwort_datei;
     std::optional<std::string> einstellungen;
+    std::vector<std::string> zertifikate;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -54,6 +57,9 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
             a.passwort_datei = args[++i];
         } else if (arg == "--einstellungen" && mit_wert) {
             a.einstellungen = args[++i];
+        } else if (const auto z = nimm_zertifikatsoption(args, i, a.zertifikate);
+                   z != Zertifikatsoption::Keine) {
+            if (z == Zertifikatsoption::Fehler) return std::nullopt;
         } else if (!nimm_datei(a.datei, arg)) {
             return falscher_aufruf<Aufruf>(kAufruf);
         }
@@ -99,6 +105,8 @@ int postfach(const std::vector<std::string>& args) {
     TEinstellungen e = lies_einstellungen(*store);
     PostfachImportEinstellungen p;
     p.Konto = KontoAusEinstellungen(e);
+    p.Konto.VertrauteZertifikate.insert(p.Konto.VertrauteZertifikate.end(), a->zertifikate.begin(),
+                                        a->zertifikate.end());
     if (const auto fehlt = KontoUnvollstaendig(p.Konto)) return fail(*fehlt);
     if (!a->passwort_datei.empty()) p.Konto.Passwort = lies_passwort(a->passwort_datei);
     if (p.Konto.Passwort.empty())
@@ -184,13 +192,15 @@ const Registrar registrar({
         "  --passwort-datei DATEI   das Kennwort des Postfachs steht in der ersten\n"
         "                           Zeile dieser Datei (statt in den Einstellungen)\n"
         "  --einstellungen INI      Einstellungen aus dieser Datei statt aus denen\n"
-        "                           des Benutzers\n"
+        "                           des Benutzers\n" +
+        zertifikat_hilfe(27) +
         "\n"
         "Das Protokoll der Tipp-E-Mails steht auf der Standardausgabe, die\n"
         "Server-Kommunikation und Meldungen auf der Fehlerausgabe. Ist das Postfach\n"
         "nicht erreichbar, wird die Anmeldung abgelehnt oder bricht der Abruf ab,\n"
         "endet der Befehl mit dem Rückgabewert 1; bis dahin übernommene Tipps sind\n"
-        "gespeichert, gelöscht wird dann nichts.\n",
+        "gespeichert, gelöscht wird dann nichts. Das gilt auch, wenn die Sitzung\n"
+        "länger dauert als das Zeitlimit der E-Mail-Einstellungen.\n",
     postfach,
 });
 

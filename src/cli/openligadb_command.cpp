@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/round_file.h"
@@ -21,7 +22,8 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli openligadb DATEI [--liga KÜRZEL] [--saison JAHR] [--url BASIS] "
-    "[--team ID=NAME]... [--uebernehmen] [--einstellungen INI]";
+    "[--team ID=NAME]... [--uebernehmen] [--fingerabdruck SHA256] [--zertifikat DATEI] "
+    "[--einstellungen INI]";
 
 struct Aufruf {
     std::string datei, liga, url;
@@ -29,6 +31,7 @@ struct Aufruf {
     int saison = 0;
     std::vector<std::pair<std::string, std::string>> teams;  // id, name (UTF-8)
     bool uebernehmen = false;
+    std::vector<std::string> zertifikate;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -59,6 +62,9 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
                 return std::nullopt;
             }
             a.teams.emplace_back(z.substr(0, gleich), z.substr(gleich + 1));
+        } else if (const auto z = nimm_zertifikatsoption(args, i, a.zertifikate);
+                   z != Zertifikatsoption::Keine) {
+            if (z == Zertifikatsoption::Fehler) return std::nullopt;
         } else if (!nimm_datei(a.datei, arg)) {
             return falscher_aufruf<Aufruf>(kAufruf);
         }
@@ -85,6 +91,8 @@ int openligadb(const std::vector<std::string>& args) {
     if (!a->liga.empty()) abruf.Liga = utf8_to_cp1252(a->liga);
     if (a->saison) abruf.Saison = a->saison;
     if (!a->url.empty()) abruf.Basis = utf8_to_cp1252(a->url);
+    abruf.VertrauteZertifikate.insert(abruf.VertrauteZertifikate.end(), a->zertifikate.begin(),
+                                      a->zertifikate.end());
 
     Teamzuordnung von_hand;
     for (const auto& [id, name] : a->teams) {
@@ -125,6 +133,7 @@ const Registrar registrar({
     "Spielplan und Ergebnisse einer Saison von OpenLigaDB übernehmen",
     "Aufruf: kugelwerkbl-cli openligadb DATEI [--liga KÜRZEL] [--saison JAHR] [--url BASIS]\n"
     "                                  [--team ID=NAME]... [--uebernehmen]\n"
+    "                                  [--fingerabdruck SHA256] [--zertifikat DATEI]\n"
     "\n"
     "Holt Spielplan und Ergebnisse der Saison von OpenLigaDB und zeigt, was sich\n"
     "in der Spieldatei DATEI ändern würde. Erst mit --uebernehmen werden die\n"
@@ -145,7 +154,10 @@ const Registrar registrar({
     "  --team ID=NAME  ordnet das Team mit der OpenLigaDB-Nummer ID dem Team NAME\n"
     "                  der Tipprunde zu (die Zuordnung wird gemerkt)\n"
     "  --uebernehmen   Änderungen übernehmen und DATEI speichern\n" +
-        std::string(kEinstellungenHilfe),
+        zertifikat_hilfe(18) + std::string(kEinstellungenHilfe) +
+        "\n"
+        "Dauert der Abruf länger als das Zeitlimit der Einstellungen, wird er\n"
+        "abgebrochen, und DATEI bleibt unverändert.\n",
     openligadb,
 });
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/user_settings.h"
@@ -22,13 +23,15 @@ namespace {
 
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli ergebnisse DATEI [--url URL] [--proxy NAME[:PORT]] [--port N] "
-    "[--manipulationen-behalten | --manipulationen-ersetzen] [--einstellungen INI]";
+    "[--manipulationen-behalten | --manipulationen-ersetzen] [--fingerabdruck SHA256] "
+    "[--zertifikat DATEI] [--einstellungen INI]";
 
 struct Aufruf {
     std::string datei;
     std::optional<std::string> url, proxy, einstellungen;
     std::optional<int32_t> port;
     std::optional<bool> behalten;  // without either option: "KeepManipulation"
+    std::vector<std::string> zertifikate;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -49,6 +52,9 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
             const bool behalten = arg == "--manipulationen-behalten";
             if (a.behalten && *a.behalten != behalten) return std::nullopt;
             a.behalten = behalten;
+        } else if (const auto z = nimm_zertifikatsoption(args, i, a.zertifikate);
+                   z != Zertifikatsoption::Keine) {
+            if (z == Zertifikatsoption::Fehler) return std::nullopt;
         } else if (a.datei.empty() && !arg.empty() && arg[0] != '-') {
             a.datei = arg;
         } else {
@@ -84,6 +90,7 @@ int ergebnisse(const std::vector<std::string>& args) {
     if (a->behalten) e.KeepManipulation = *a->behalten;
 
     net::ErgebnisUpdate update;
+    update.WeitereZertifikate = a->zertifikate;
     const bool behalten = update.BeimZeigen(e);
     update.LadeHerunter(e, behalten);
     for (const auto& zeile : update.Ereignisprotokoll) std::cout << fuer_terminal(zeile) << "\n";
@@ -116,10 +123,11 @@ const Registrar registrar({
         "  --manipulationen-ersetzen   sie werden durch die der Ergebnisdatei ersetzt\n"
         "                              (Vorgabe: wie \"Spielgültigkeitsmanipulationen der\n"
         "                              aktuellen Daten beibehalten\" in den Einstellungen)\n" +
-        std::string(kEinstellungenHilfe) +
+        zertifikat_hilfe(30) + std::string(kEinstellungenHilfe) +
         "\n"
-        "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt) bleibt\n"
-        "DATEI unverändert, und der Exit-Code ist 1.\n",
+        "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt, Zeitlimit\n"
+        "der Aktualisierungseinstellungen überschritten) bleibt DATEI unverändert, und\n"
+        "der Exit-Code ist 1.\n",
     ergebnisse,
 });
 

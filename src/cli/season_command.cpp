@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "cli/homepage_run.h"
@@ -37,6 +39,7 @@
 #include "net/openligadb.h"
 #include "net/results_update.h"
 #include "net/smtp.h"
+#include "net/time_limit.h"
 #include "net/update_wiring.h"
 #include "views/view_ranges.h"
 
@@ -49,6 +52,7 @@ namespace fs = std::filesystem;
 const char* const kAufruf =
     "Aufruf: kugelwerkbl-cli saison DATEI [--ergebnisse] [--postfach] [--loeschen]\n"
     "        [--homepage ORDNER] [--ftp] [--erinnerung STUNDEN] [--protokoll DATEI]\n"
+    "        [--zeitlimit SEKUNDEN] [--fingerabdruck SHA256] [--zertifikat DATEI]\n"
     "        [--einstellungen INI]";
 
 // Passwords never stand on the command line, where every user of the machine
@@ -62,6 +66,8 @@ struct Aufruf {
     bool ergebnisse = false, postfach = false, loeschen = false, ftp = false;
     std::optional<std::string> homepage, protokoll, einstellungen;
     std::optional<int> erinnerung;  // hours before the next kick-off
+    std::optional<int> zeitlimit;   // seconds for the whole run
+    std::vector<std::string> zertifikate;
 };
 
 std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
@@ -90,6 +96,18 @@ std::optional<Aufruf> lies_aufruf(const std::vector<std::string>& args) {
                 return std::nullopt;
             }
             a.erinnerung = *h;
+        } else if (arg == "--zeitlimit" && wert) {
+            const auto sek = parse_int(args[++i]);
+            if (!sek || *sek < 1 || *sek > kMaxZeitlimit) {
+                fail_utf8(
+                    "--zeitlimit erwartet die Sekunden, die der ganze Lauf dauern darf "
+                    "(1 bis 86400)");
+                return std::nullopt;
+            }
+            a.zeitlimit = *sek;
+        } else if (const auto z = nimm_zertifikatsoption(args, i, a.zertifikate);
+                   z != Zertifikatsoption::Keine) {
+            if (z == Zertifikatsoption::Fehler) return std::nullopt;
         } else if (!nimm_datei(a.datei, arg)) {
             return falscher_aufruf<Aufruf>(kAufruf);
         }
@@ -173,10 +191,12 @@ class ProtokollDialoge : public Dialoge {
 
 class Saisonlauf {
   public:
-    Saisonlauf(const Aufruf& a, TEinstellungen e, Protokoll& p)
+    Saisonlauf(const Aufruf& a, TEinstellungen e, Protokoll& p,
+               std::optional<net::Uhr::time_point> ende)
         : a_(a),
           e_(std::move(e)),
           p_(p),
+          ende_(ende),
           dialoge_(p, "Datei"),
           datei_(runde_, kompressor_, e_, dialoge_) {
         KonfiguriereKompressor(kompressor_);
@@ -246,7 +266,8 @@ class Saisonlauf {
     }
 
     void ergebnisse_openligadb() {
-        const OpenLigaDBAbruf abruf = OpenLigaDBAbrufFuer(runde_, e_);
+        OpenLigaDBAbruf abruf = OpenLigaDBAbrufFuer(runde_, e_);
+        begrenze(abruf);
         p_.zeile("Ergebnisse: OpenLigaDB " + OpenLigaDBAdresse(abruf));
         const Spielplan plan = LadeOpenLigaDB(abruf);
         const Spielplanabgleich abgleich = PlaneSpielplan(runde_, plan, {});
@@ -268,6 +289,8 @@ class Saisonlauf {
                   "stammt nicht von OpenLigaDB."));
         TEinstellungen e = e_;
         net::ErgebnisUpdate update;
+        update.WeitereZertifikate = a_.zertifikate;
+        update.Spaetestens = ende_;
         const bool behalten = update.BeimZeigen(e);
         update.LadeHerunter(e, behalten);
         for (const auto& z : update.Ereignisprotokoll) p_.zeile("Ergebnisse: " + z);
@@ -282,6 +305,7 @@ class Saisonlauf {
         dialoge_.schritt("Postfach");
         PostfachImportEinstellungen p;
         p.Konto = KontoAusEinstellungen(e_);
+        begrenze(p.Konto);
         if (const std::string k = umgebung(kPostfachKennwort); !k.empty()) p.Konto.Passwort = k;
         if (const auto fehlt = KontoUnvollstaendig(p.Konto)) return p_.fehler("Postfach", *fehlt);
         if (p.Konto.Passwort.empty())
@@ -315,7 +339,9 @@ class Saisonlauf {
                  std::to_string(erg.Uebernommen) + W(" mit übernommenen Tipps, ") +
                  std::to_string(erg.Geloescht) + W(" vom Server gelöscht."));
         if (!erg.Vollstaendig)
-            p_.fehler("Postfach", W("Der Abruf wurde nicht vollständig ausgeführt."));
+            p_.fehler("Postfach", erg.Grund.empty()
+                                      ? W("Der Abruf wurde nicht vollständig ausgeführt.")
+                                      : erg.Grund);
     }
 
     bool homepage() {
@@ -343,6 +369,7 @@ class Saisonlauf {
 
     void hochladen() {
         net::FTPEinstellungen f = net::FTPKonto(e_);
+        begrenze(f);
         if (a_.homepage) f.BrowseFolder = utf8_to_cp1252(*a_.homepage);
         if (const std::string k = umgebung(kFtpKennwort); !k.empty()) f.Connection2 = k;
         if (f.BrowseFolder.empty() || f.FTPServer.empty() || f.FTPUser.empty())
@@ -392,6 +419,7 @@ class Saisonlauf {
                     W("Keine eigene E-Mail-Adresse als Absender in den "
                       "HTML-Formulareinstellungen."));
             SmtpKonto konto = SmtpKontoAus(e_);
+            begrenze(konto);
             if (const std::string k = umgebung(kSmtpKennwort); !k.empty()) konto.Passwort = k;
             if (konto.Server.empty())
                 throw Fehler(W("Kein Postausgangsserver (SMTP) in den E-Mail-Einstellungen."));
@@ -421,9 +449,19 @@ class Saisonlauf {
         return std::mktime(&t);
     }
 
+    // Every network step: the account's own limit, but never past the end of
+    // the run; its trusted certificate and those of the command line.
+    template <class Konto>
+    void begrenze(Konto& k) const {
+        k.Gesamtzeit.Spaetestens = ende_;
+        k.VertrauteZertifikate.insert(k.VertrauteZertifikate.end(), a_.zertifikate.begin(),
+                                      a_.zertifikate.end());
+    }
+
     const Aufruf& a_;
     TEinstellungen e_;
     Protokoll& p_;
+    std::optional<net::Uhr::time_point> ende_;  // of the whole run (--zeitlimit)
     ProtokollDialoge dialoge_;
     TTipprunde runde_;
     TKgwkCryptLib kompressor_;
@@ -432,6 +470,7 @@ class Saisonlauf {
 };
 
 int saison(const std::vector<std::string>& args) {
+    const auto start = net::Uhr::now();
     const auto a = lies_aufruf(args);
     if (!a) return 2;
     Protokoll p(a->protokoll);
@@ -445,7 +484,9 @@ int saison(const std::vector<std::string>& args) {
     }
     TEinstellungen e;
     if (!LiesBenutzereinstellungen(a->einstellungen.value_or(""), e)) return 1;
-    Saisonlauf lauf(*a, std::move(e), p);
+    std::optional<net::Uhr::time_point> ende;
+    if (a->zeitlimit) ende = start + std::chrono::seconds(*a->zeitlimit);
+    Saisonlauf lauf(*a, std::move(e), p, ende);
     const int rc = lauf.ausfuehren();
     p.utf8(rc == 0 ? "Fertig." : std::to_string(p.fehler()) + " Schritt(e) fehlgeschlagen.");
     return rc;
@@ -473,14 +514,20 @@ const Registrar registrar({
         "  --erinnerung STUNDEN  rückständige Tipper per E-Mail (SMTP) erinnern, wenn\n"
         "                        der erste Anstoß des kommenden Spieltags weniger als\n"
         "                        STUNDEN entfernt ist; je Spieltag nur einmal\n"
-        "  --protokoll DATEI     das Protokoll zusätzlich an DATEI anhängen\n" +
-        std::string(kEinstellungenHilfe) +
+        "  --protokoll DATEI     das Protokoll zusätzlich an DATEI anhängen\n"
+        "  --zeitlimit SEKUNDEN  so lange darf der ganze Lauf dauern: jeder Schritt im\n"
+        "                        Netz bekommt höchstens die verbleibende Zeit (sonst je\n"
+        "                        Schritt das Zeitlimit seines Kontos)\n" +
+        zertifikat_hilfe(24) + std::string(kEinstellungenHilfe) +
         "\n"
         "Konten, Server und Adressen kommen aus den Einstellungen des Programms.\n"
         "Kennwörter können statt dort in den Umgebungsvariablen\n"
         "KUGELWERK_POSTFACH_KENNWORT, KUGELWERK_FTP_KENNWORT und KUGELWERK_SMTP_KENNWORT\n"
         "stehen. Jede Zeile des Protokolls beginnt mit Datum und Uhrzeit. Schlägt ein\n"
-        "Schritt fehl, laufen die davon unabhängigen weiter, und der Rückgabewert ist 1.\n"
+        "Schritt fehl oder überschreitet er sein Zeitlimit, laufen die davon\n"
+        "unabhängigen weiter, und der Rückgabewert ist 1. Vertrauenswürdige Zertifikate\n"
+        "der Konten kommen aus den Einstellungen; --fingerabdruck und --zertifikat\n"
+        "gelten zusätzlich für jede Verbindung des Laufs.\n"
         "Es läuft immer nur ein Lauf je Spieldatei (Sperre DATEI.lock); DATEI wird nie\n"
         "halb geschrieben.\n",
     saison,

@@ -1,7 +1,10 @@
 #include "intake/mail_settings_form.h"
 
+#include <algorithm>
+
 #include "model/numbers.h"
 #include "model/text.h"
+#include "net/internet_settings.h"
 #include "net/mailbox.h"
 
 namespace kw {
@@ -11,7 +14,9 @@ EMailFormular EMailFormularAnzeigen(const TEinstellungen& e) {
     f.Trennzeichen = e.EMailSeperator == ";" ? 0 : 1;
     f.IMAP = e.EType == TEinstellungen::IMAP;
     f.TLS = e.TLSEncrypted;
-    f.ZertifikatVertrauen = e.TLSZertifikatVertrauen;
+    f.Fingerabdruck = e.PopFingerabdruck;
+    f.Zeitlimit = e.PopZeitlimit;
+    f.AltesVertrauen = e.TLSEncrypted && e.TLSZertifikatVertrauen && e.PopFingerabdruck.empty();
     f.Server = e.PopServer;
     f.Port = std::to_string(f.IMAP ? e.IMapPort : e.PopPort);
     f.AnderePort = std::to_string(f.IMAP ? e.PopPort : e.IMapPort);
@@ -38,6 +43,9 @@ std::optional<std::string> EMailFormularUebernehmen(const EMailFormular& f, TEin
     if (!port) return invalid_int_message(f.Port);
     if (*port < 1 || *port > 65535)
         return W("Der Port muss eine Zahl von 1 bis 65535 sein, nicht ") + f.Port + ".";
+    std::string fehler;
+    const auto fingerabdruck = net::FingerabdruckFeld(f.Fingerabdruck, fehler);
+    if (!fingerabdruck) return fehler;
     e.DeleteTippMessages = f.Loeschen;
     e.EType = f.IMAP ? TEinstellungen::IMAP : TEinstellungen::POP3;
     (f.IMAP ? e.IMapPort : e.PopPort) = *port;
@@ -46,13 +54,11 @@ std::optional<std::string> EMailFormularUebernehmen(const EMailFormular& f, TEin
     e.Account = f.Benutzer;
     if (f.KennwortBearbeitet) e.MailKennwortEingegeben(f.Kennwort);
     e.TLSEncrypted = f.TLS;
-    e.TLSZertifikatVertrauen = f.ZertifikatVertrauen;
+    e.PopFingerabdruck = *fingerabdruck;
+    e.TLSZertifikatVertrauen = false;
+    e.PopZeitlimit = std::clamp(f.Zeitlimit, 1, kMaxZeitlimit);
     e.EMailSeperator = f.Trennzeichen == 0 ? ";" : ",";
     return std::nullopt;
-}
-
-std::string text_zertifikat_vertrauen() {
-    return W("Selbst ausgestelltem Zertifikat des Servers ausdrücklich vertrauen");
 }
 
 }  // namespace kw

@@ -11,10 +11,13 @@
 namespace kw {
 
 struct EMailFormular {
-    int Trennzeichen = 0;  // item of "Trennzeichen für E-Mailadressen": 0 ";", 1 ","
-    bool IMAP = false;     // "Kontotyp": POP3 or IMAP4
-    bool TLS = false;      // "TLS 1.2-verschlüsselt "
-    bool ZertifikatVertrauen = false;
+    int Trennzeichen = 0;                // item of "Trennzeichen für E-Mailadressen": 0 ";", 1 ","
+    bool IMAP = false;                   // "Kontotyp": POP3 or IMAP4
+    bool TLS = false;                    // "TLS 1.2-verschlüsselt "
+    std::string Fingerabdruck;           // the trusted certificate, as typed
+    int Zeitlimit = kZeitlimitPostfach;  // seconds for a whole session
+    // The old switch is still on: the dialog says that saving ends it.
+    bool AltesVertrauen = false;
     std::string Server;    // "Mail-Server:"
     std::string Port;      // "Port:" as typed
     std::string Ordner;    // "Ordner:" (IMAP4 only)
@@ -40,10 +43,9 @@ void KontotypWaehlen(EMailFormular& f, bool imap);
 void TLSGeklickt(EMailFormular& f, bool tls);
 
 // "OK": the values into the settings. A port that is no whole number from 1
-// to 65535 is refused with a message and nothing is taken.
+// to 65535, or a trusted certificate that is no fingerprint, is refused with
+// a message and nothing is taken. Saving ends the old switch that turned the
+// verification of the certificate off.
 std::optional<std::string> EMailFormularUebernehmen(const EMailFormular& f, TEinstellungen& e);
-
-// The caption of the check box that trusts a self-signed certificate.
-std::string text_zertifikat_vertrauen();
 
 }  // namespace kw

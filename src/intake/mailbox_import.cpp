@@ -42,7 +42,9 @@ Postfachkonto KontoAusEinstellungen(const TEinstellungen& e) {
     k.Passwort = cp1252_to_utf8(e.Connection);
     k.Ordner = e.IMapFolder.empty() ? std::string("INBOX") : cp1252_to_utf8(e.IMapFolder);
     k.TLS = e.TLSEncrypted;
+    k.VertrauteZertifikate = {e.PopFingerabdruck};
     k.ZertifikatVertrauen = e.TLSZertifikatVertrauen;
+    k.Gesamtzeit = {e.PopZeitlimit, {}};
     return k;
 }
 
@@ -153,13 +155,14 @@ void PostfachImport::pruefe(int k, Nachricht& n, const PostfachImportEinstellung
 
 // Log in for the plain transport: a failure is told in a message box, its
 // detail (a certificate, a refused connection) goes to the log.
-bool PostfachImport::anmelden(Postfach& postfach) {
+bool PostfachImport::anmelden(Postfach& postfach, std::string* grund) {
     postfach.AbbruchPruefen([this] { return abgebrochen(); });
     try {
         postfach.Anmelden();
         return true;
     } catch (const PostfachFehler& f) {
         log(f.what());
+        if (grund) *grund = f.what();
         if (f.art() != PostfachFehler::Art::Abgebrochen)
             meldung(f.art() == PostfachFehler::Art::Anmeldung
                         ? W("Unberechtigter Zugriff. Überprüfen Sie Serveradresse, Login und "
@@ -188,11 +191,12 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
     PostfachImportErgebnis erg;
     log("Bitte einen Moment warten...");
     Postfach postfach(konto);
-    if (!anmelden(postfach)) return erg;
+    if (!anmelden(postfach, &erg.Grund)) return erg;
     Postfachstand stand;
     try {
         stand = postfach.Oeffnen();
     } catch (const PostfachFehler& f) {
+        erg.Grund = f.what();
         log(f.what());
         if (f.art() != PostfachFehler::Art::Abgebrochen) meldung(f.what());
         return erg;
@@ -221,6 +225,7 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
             schlange.hinzu(std::move(roh));
             kennungen.push_back(pn.Kennung);
         } catch (const PostfachFehler& f) {
+            erg.Grund = f.what();
             log(f.what());
             if (f.art() != PostfachFehler::Art::Abgebrochen) {
                 meldung(f.what());
@@ -294,8 +299,11 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
         log("Sie haben " + zahl(stand.Gesamt) + " Nachrichten ");
         liste = postfach.Nachrichten();
     } catch (const PostfachFehler& f) {
+        erg.Grund = f.what();
         log("Nicht verbunden");
         log(f.what());  // what failed, a certificate for instance
+        if (f.art() == PostfachFehler::Art::Zertifikat)
+            erg.UnbekanntesZertifikat = f.fingerabdruck();
         return erg;
     }
 
@@ -314,6 +322,7 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
             if (n.uebernommen) ++erg.Uebernommen;
             markiert.push_back(n.uebernommen);
         } catch (const PostfachFehler& f) {
+            erg.Grund = f.what();
             log("Nicht verbunden");
             log(f.what());
             if (pop3 && f.art() != PostfachFehler::Art::Abgebrochen)

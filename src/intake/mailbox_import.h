@@ -59,6 +59,12 @@ struct PostfachImportErgebnis {
     bool LoeschenAbgeschaltet = false;
     // Logged in and fetched every mail of the mailbox.
     bool Vollstaendig = false;
+    // Why the run broke off (the mailbox's words: no connection, the time
+    // limit, a certificate, ...); empty when it did not.
+    std::string Grund;
+    // The SHA-256 fingerprint of the server certificate that was refused,
+    // so that the dialog can offer to trust exactly it; empty otherwise.
+    std::string UnbekanntesZertifikat;
 };
 
 class PostfachImport {
@@ -104,7 +110,7 @@ class PostfachImport {
     static Nachricht aus(GeleseneMail g, std::string kennung);
     void pruefe(int k, Nachricht& n, const PostfachImportEinstellungen& e);
     bool sichern();
-    bool anmelden(Postfach& postfach);
+    bool anmelden(Postfach& postfach, std::string* grund = nullptr);
     PostfachImportErgebnis klar(const PostfachImportEinstellungen& e, Postfachkonto konto);
     PostfachImportErgebnis verschluesselt(const PostfachImportEinstellungen& e,
                                           Postfachkonto konto);
@@ -112,8 +118,8 @@ class PostfachImport {
 };
 
 // The account of the settings: server, user, the port and the folder of the
-// chosen protocol, TLS and the trust in a self-signed certificate, and the
-// stored password (empty: asked for each time).
+// chosen protocol, TLS, the trusted certificate (and the old switch), the
+// time limit, and the stored password (empty: asked for each time).
 Postfachkonto KontoAusEinstellungen(const TEinstellungen& e);
 
 // "Sie müssen erst Ihre Pop3-Mail Daten eintragen!" when server or user is missing.

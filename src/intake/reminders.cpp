@@ -116,6 +116,7 @@ Versandbericht SendeErinnerungen(TTipprunde& runde, const Erinnerung& e,
             ++b.NichtGesendet;
             b.Protokoll.push_back(wer + f.what());
             if (f.betrifft_alle()) abbruch = f.what();
+            if (!f.fingerabdruck().empty()) b.UnbekanntesZertifikat = f.fingerabdruck();
         } catch (const Fehler& f) {
             ++b.NichtGesendet;
             b.Protokoll.push_back(wer + f.what());

@@ -44,6 +44,9 @@ struct Versandbericht {
     int Gesendet = 0;
     int NichtGesendet = 0;
     std::vector<std::string> Protokoll;  // a line per recipient, and why a mail did not go
+    // The SHA-256 fingerprint of the server certificate that was refused, so
+    // that the dialog can offer to trust exactly it; empty otherwise.
+    std::string UnbekanntesZertifikat;
 };
 
 // Sends the reminders one by one. A mail the server refuses is reported and

@@ -1,5 +1,7 @@
 #include "net/curl_handle.h"
 
+#include <sys/socket.h>
+
 #include <mutex>
 
 #include "model/error.h"
@@ -24,6 +26,12 @@ void haenge_an(CurlListe& liste, const std::string& eintrag) {
     if (!neu) throw Fehler(W("Nicht genügend Arbeitsspeicher."));
     liste.release();
     liste.reset(neu);
+}
+
+void TrenneVerbindung(CURL* h) {
+    curl_socket_t sock = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &sock) == CURLE_OK && sock != CURL_SOCKET_BAD)
+        shutdown(sock, SHUT_RDWR);
 }
 
 }  // namespace kw::net

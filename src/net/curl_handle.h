@@ -25,4 +25,9 @@ struct CurlListeLoescher {
 using CurlListe = std::unique_ptr<curl_slist, CurlListeLoescher>;
 void haenge_an(CurlListe& liste, const std::string& eintrag);
 
+// Cuts the live connection of a handle, so that its cleanup neither says
+// goodbye to the server (a POP3 QUIT would carry out deletions) nor waits
+// for a slow server's answer.
+void TrenneVerbindung(CURL* h);
+
 }  // namespace kw::net

@@ -9,6 +9,7 @@
 
 #include "model/error.h"
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "net/curl_handle.h"
 #include "net/url_encoding.h"
 
@@ -55,9 +56,23 @@ namespace {
 class Sitzung {
   public:
     Sitzung(const FTPEinstellungen& e, const FTPSynchronisation& sync)
-        : e_(e), sync_(sync), h_(neues_curl()) {
+        : e_(e),
+          sync_(sync),
+          frist_(e.Gesamtzeit),
+          tls_pruefung_(e.VertrauteZertifikate, e.ZertifikatVertrauen, e.CAFile),
+          h_(neues_curl()) {
         basis_ = "ftp://" + cp1252_to_utf8(e.FTPServer) + ":" + std::to_string(e.FTPPort);
     }
+    ~Sitzung() {
+        // A run that failed or ran out of time does not wait for a slow
+        // server's goodbye.
+        if (!abgeschlossen_ || frist_.abgelaufen()) TrenneVerbindung(h_.get());
+    }
+    Sitzung(const Sitzung&) = delete;
+    Sitzung& operator=(const Sitzung&) = delete;
+
+    // Everything went through: the connection may end with a goodbye.
+    void Abschliessen() { abgeschlossen_ = true; }
 
     // Connects and logs in (with TLS when offered).
     void Verbinde() {
@@ -146,18 +161,21 @@ class Sitzung {
         curl_easy_setopt(h, CURLOPT_PASSWORD, cp1252_to_utf8(e_.Connection2).c_str());
         curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
         curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-        // A certificate the user trusts explicitly still encrypts; without
-        // that trust an unverifiable server is refused, never used in clear.
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, e_.ZertifikatVertrauen ? 0L : 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, e_.ZertifikatVertrauen ? 0L : 2L);
-        if (!e_.CAFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, e_.CAFile.c_str());
+        // An unverifiable server is refused, never used in clear; a
+        // certificate the user trusts exactly still encrypts.
+        tls_pruefung_.Einrichten(h);
         curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         curl_easy_setopt(h, CURLOPT_FTPPORT, nullptr);  // passive mode
         curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 1L);
         curl_easy_setopt(h, CURLOPT_PROXY, "");
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, sync_.VerbindungsTimeoutSek);
-        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, sync_.AntwortTimeoutSek);
+        // Also what the goodbye at the end may wait for the server's answer.
+        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         frist_.gesetzt()
+                             ? std::min(sync_.AntwortTimeoutSek, frist_.rest_sekunden())
+                             : sync_.AntwortTimeoutSek);
+        frist_.setze(h);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, sync_.AntwortTimeoutSek);
         curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
@@ -175,9 +193,16 @@ class Sitzung {
     }
 
     void fuehre_aus(const std::string& wobei) {
+        if (frist_.abgelaufen()) throw Fehler(zeitlimit());
         const CURLcode rc = curl_easy_perform(h_.get());
-        if (rc != CURLE_OK) throw Fehler(meldung(rc, wobei));
+        if (rc == CURLE_OK) return;
+        if (rc == CURLE_PEER_FAILED_VERIFICATION || rc == CURLE_SSL_CACERT_BADFILE ||
+            rc == CURLE_SSL_CERTPROBLEM)
+            throw ZertifikatFehler(meldung(rc, wobei), tls_pruefung_.Gesehen());
+        throw Fehler(meldung(rc, wobei));
     }
+
+    std::string zeitlimit() const { return frist_.Meldung(W("Die FTP-Übertragung")); }
 
     std::string meldung(CURLcode rc, const std::string& wobei) const {
         const std::string server = e_.FTPServer;
@@ -196,15 +221,15 @@ class Sitzung {
                       "falsch.");
                 break;
             case CURLE_OPERATION_TIMEDOUT:
+                if (frist_.beendete(rc)) return zeitlimit();
                 text = W("Zeitüberschreitung ") + wobei + W(": Der FTP-Server antwortet nicht.");
                 break;
             case CURLE_PEER_FAILED_VERIFICATION:
             case CURLE_SSL_CACERT_BADFILE:
             case CURLE_SSL_CERTPROBLEM:
                 text = W("Das Zertifikat des FTP-Servers ") + server +
-                       W(" ist ungültig oder nicht vertrauenswürdig. Ist es ein selbst "
-                         "ausgestelltes Zertifikat Ihres eigenen Servers, können Sie ihm in den "
-                         "FTP-Einstellungen ausdrücklich vertrauen.");
+                       W(" ist ungültig oder nicht vertrauenswürdig.") +
+                       SatzFingerabdruck(tls_pruefung_.Gesehen());
                 break;
             case CURLE_SSL_CONNECT_ERROR:
                 text = W("Die verschlüsselte Verbindung zum FTP-Server ist fehlgeschlagen.");
@@ -299,7 +324,10 @@ class Sitzung {
 
     const FTPEinstellungen& e_;
     const FTPSynchronisation& sync_;
+    const Frist frist_;
+    const TLSPruefung tls_pruefung_;
     CurlEasy h_;
+    bool abgeschlossen_ = false;
     std::string basis_;
     std::string einstieg_ = "/";
     std::string letzte_antwort_;
@@ -400,12 +428,15 @@ FTPErgebnis FTPSynchronisation::Ausfuehren(const FTPEinstellungen& e) {
         lauf.emplace(Lauf{s, *this, log});
         lauf->lade_ordner(lokal, dir);
         ergebnis.bytes = lauf->bytes;
+        s.Abschliessen();
         log(FTPLogInsgesamt(ergebnis.bytes));
         log(FTPLogErfolg());
         ergebnis.erfolgreich = true;
     } catch (const std::exception& fehler) {
         if (lauf) ergebnis.bytes = lauf->bytes;
         ergebnis.meldung = fehler.what();
+        if (const auto* z = dynamic_cast<const ZertifikatFehler*>(&fehler))
+            ergebnis.unbekanntes_zertifikat = z->fingerabdruck();
         log(FTPLogAbbruch());
     }
     return ergebnis;

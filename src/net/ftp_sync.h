@@ -19,6 +19,9 @@ struct FTPErgebnis {
     std::string meldung;  // the German error text for the message box; empty on success
     uint64_t bytes = 0;   // the byte total of what was uploaded
     bool verschluesselt = false;
+    // The SHA-256 fingerprint of the server certificate that was refused, so
+    // that the dialog can offer to trust exactly it; empty otherwise.
+    std::string unbekanntes_zertifikat;
 };
 
 class FTPSynchronisation {
@@ -33,7 +36,8 @@ class FTPSynchronisation {
     long AntwortTimeoutSek = 60;  // for each server reply and without data moving
 
     // One run of the start button from the connection on; the caller has
-    // shown the settings dialog first when FTPEinstellungenFehlen.
+    // shown the settings dialog first when FTPEinstellungenFehlen. The run
+    // ends with an error when it takes longer than e.Gesamtzeit.
     FTPErgebnis Ausfuehren(const FTPEinstellungen& e);
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "net/curl_handle.h"
 
 namespace kw::net {
@@ -169,18 +170,20 @@ bool THTTPGet::Ausfuehren(const std::atomic<bool>* abbruch) const {
     try {
         ausgang = lade(abbruch);
     } catch (const std::exception& e) {
-        ausgang = {false, e.what(), 0};
+        ausgang = {false, e.what(), 0, {}};
     }
     if (ausgang.ok) {
         if (OnDoneFile) OnDoneFile(FileName, ausgang.groesse);
-    } else if (OnError) {
-        OnError(ausgang.grund);
+    } else {
+        if (!ausgang.fingerabdruck.empty() && OnZertifikat) OnZertifikat(ausgang.fingerabdruck);
+        if (OnError) OnError(ausgang.grund);
     }
     return ausgang.ok;
 }
 
 THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
-    auto fehler = [](const std::string& grund) { return Ausgang{false, grund, 0}; };
+    auto fehler = [](const std::string& grund) { return Ausgang{false, grund, 0, {}}; };
+    const Frist frist(Gesamtzeit);
     const auto adresse = ZerlegeAdresse(URL);
     if (!adresse) return fehler(W("Ungültige Adresse: \"") + URL + "\"");
     std::optional<ProxyAdresse> proxy;
@@ -229,9 +232,9 @@ THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, VerbindungsTimeoutSek);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, LeerlaufTimeoutSek);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!CAFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, CAFile.c_str());
+    frist.setze(h);
+    const TLSPruefung tls(VertrauteZertifikate, false, CAFile);
+    tls.Einrichten(h);
     // An empty proxy also keeps curl from taking one out of the environment.
     const std::string proxy_url = proxy ? "http://" + proxy->host : std::string();
     curl_easy_setopt(h, CURLOPT_PROXY, proxy_url.c_str());
@@ -284,6 +287,7 @@ THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
                                       std::to_string(proxy->port) + "."
                                 : W("Keine Verbindung zum Server ") + server + ".");
         case CURLE_OPERATION_TIMEDOUT:
+            if (frist.beendete(rc)) return fehler(frist.Meldung(W("Der Download von ") + server));
             return fehler(W("Zeitüberschreitung: Der Server ") + server + W(" antwortet nicht."));
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
@@ -293,8 +297,11 @@ THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CERTPROBLEM:
-            return fehler(W("Das Zertifikat des Servers ") + server +
-                          W(" ist ungültig oder nicht vertrauenswürdig."));
+            return Ausgang{false,
+                           W("Das Zertifikat des Servers ") + server +
+                               W(" ist ungültig oder nicht vertrauenswürdig.") +
+                               SatzFingerabdruck(tls.Gesehen()),
+                           0, tls.Gesehen()};
         case CURLE_SSL_CONNECT_ERROR:
             return fehler(W("Die verschlüsselte Verbindung zum Server ") + server +
                           W(" ist fehlgeschlagen."));
@@ -308,7 +315,7 @@ THTTPGet::Ausgang THTTPGet::lade(const std::atomic<bool>* abbruch) const {
     }
     if (lauf.gesamt < 0) return fehler(W("Der Server hat keine Dateigröße angegeben."));
     if (lauf.gelesen != lauf.gesamt) return fehler(unterbrochen);
-    return Ausgang{true, {}, lauf.gesamt};
+    return Ausgang{true, {}, lauf.gesamt, {}};
 }
 
 THTTPGetThread::THTTPGetThread(std::function<void()> wecker) : wecker_(std::move(wecker)) {}
@@ -324,6 +331,7 @@ bool THTTPGetThread::Starte(THTTPGet download) {
     auto bei_fortschritt = std::move(download.OnProgress);
     auto bei_fertig = std::move(download.OnDoneFile);
     auto bei_fehler = std::move(download.OnError);
+    auto bei_zertifikat = std::move(download.OnZertifikat);
     download.OnProgress = [this, bei_fortschritt](int64_t gesamt, int64_t gelesen) {
         if (bei_fortschritt) Einreihen([=] { bei_fortschritt(gesamt, gelesen); }, true);
     };
@@ -332,6 +340,9 @@ bool THTTPGetThread::Starte(THTTPGet download) {
     };
     download.OnError = [this, bei_fehler](const std::string& grund) {
         if (bei_fehler) Einreihen([=] { bei_fehler(grund); }, false);
+    };
+    download.OnZertifikat = [this, bei_zertifikat](const std::string& fingerabdruck) {
+        if (bei_zertifikat) Einreihen([=] { bei_zertifikat(fingerabdruck); }, false);
     };
     {
         std::lock_guard lock(mutex_);

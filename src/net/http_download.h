@@ -16,6 +16,9 @@
 #include <thread>
 #include <vector>
 
+#include "net/time_limit.h"
+#include "settings/settings.h"
+
 namespace kw::net {
 
 // An address split into its parts. "http://" or "https://" (any case) in
@@ -56,8 +59,11 @@ class THTTPGet {
 
     // Certificates to trust besides the system's (a private server; tests).
     std::string CAFile;
-    long VerbindungsTimeoutSek = 20;  // to set up the connection
-    long LeerlaufTimeoutSek = 30;     // without a single byte arriving
+    // SHA-256 fingerprints of server certificates trusted as they are.
+    std::vector<std::string> VertrauteZertifikate;
+    long VerbindungsTimeoutSek = 20;             // to set up the connection
+    long LeerlaufTimeoutSek = 30;                // without a single byte arriving
+    Zeitlimit Gesamtzeit{kZeitlimitUpdate, {}};  // the whole download, from its start
     // A results file is a few kilobytes: a server that announces more than
     // this is refused instead of filling the disk.
     int64_t MaxGroesse = 64LL * 1024 * 1024;
@@ -69,6 +75,9 @@ class THTTPGet {
     // A German reason (Windows-1252) of the failure. The target file is left
     // empty or partial; removing it is the caller's.
     std::function<void(const std::string& grund)> OnError;
+    // Before OnError when the server's certificate was refused: its SHA-256
+    // fingerprint, for the offer to trust exactly it.
+    std::function<void(const std::string& fingerabdruck)> OnZertifikat;
 
     // Runs the download on the calling thread and raises exactly one of
     // OnDoneFile and OnError; true on success. Setting `abbruch` stops it
@@ -80,6 +89,7 @@ class THTTPGet {
         bool ok = false;
         std::string grund;
         int64_t groesse = 0;
+        std::string fingerabdruck;  // of a refused certificate
     };
     Ausgang lade(const std::atomic<bool>* abbruch) const;
 };

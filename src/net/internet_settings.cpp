@@ -1,9 +1,11 @@
 #include "net/internet_settings.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "model/numbers.h"
 #include "model/text.h"
+#include "settings/fingerprint.h"
 
 namespace kw::net {
 
@@ -44,21 +46,43 @@ FTPEinstellungen FTPKonto(const TEinstellungen& e) {
     k.Connection2 = e.Connection2;
     k.FTPRemoteDir = e.FTPRemoteDir;
     k.BrowseFolder = e.BrowseFolder;
+    k.VertrauteZertifikate = {e.FTPFingerabdruck};
     k.ZertifikatVertrauen = e.FTPZertifikatVertrauen;
+    k.Gesamtzeit = {e.FTPZeitlimit, {}};
     return k;
 }
 
-void UpdateSetupUebernehmen(TEinstellungen& e, const std::string& url, const std::string& proxy,
-                            const std::string& port) {
+std::optional<std::string> FingerabdruckFeld(const std::string& text, std::string& fehler) {
+    const std::string t = trim(text);
+    if (t.empty()) return t;
+    auto fp = NormiereFingerabdruck(t);
+    if (!fp) fehler = MeldungKeinFingerabdruck(t);
+    return fp;
+}
+
+std::optional<std::string> UpdateSetupUebernehmen(TEinstellungen& e, const std::string& url,
+                                                  const std::string& proxy, const std::string& port,
+                                                  const std::string& fingerabdruck, int zeitlimit) {
+    std::string fehler;
+    const auto fp = FingerabdruckFeld(fingerabdruck, fehler);
+    if (!fp) return fehler;
     e.UpdateURL = url;
     e.ProxyIP = proxy;
     e.Port = praefix_zahl(port);
+    e.UpdateFingerabdruck = *fp;
+    e.UpdateZeitlimit = std::clamp(zeitlimit, 1, kMaxZeitlimit);
+    return std::nullopt;
 }
 
-void FTPSetupUebernehmen(TEinstellungen& e, const std::string& server, const std::string& user,
-                         const std::string& passwort, const std::string& port,
-                         const std::string& verzeichnis, const std::string& ordner,
-                         bool zertifikat_vertrauen) {
+std::optional<std::string> FTPSetupUebernehmen(TEinstellungen& e, const std::string& server,
+                                               const std::string& user, const std::string& passwort,
+                                               const std::string& port,
+                                               const std::string& verzeichnis,
+                                               const std::string& ordner,
+                                               const std::string& fingerabdruck, int zeitlimit) {
+    std::string fehler;
+    const auto fp = FingerabdruckFeld(fingerabdruck, fehler);
+    if (!fp) return fehler;
     e.FTPServer = trim(server);
     e.FTPUser = trim(user);
     e.Connection2 = trim(passwort);
@@ -66,7 +90,10 @@ void FTPSetupUebernehmen(TEinstellungen& e, const std::string& server, const std
     if (const auto p = parse_int(trim(port)); p && *p >= 1 && *p <= 65535) e.FTPPort = *p;
     e.FTPRemoteDir = trim(verzeichnis);
     e.BrowseFolder = trim(ordner);
-    e.FTPZertifikatVertrauen = zertifikat_vertrauen;
+    e.FTPFingerabdruck = *fp;
+    e.FTPZertifikatVertrauen = false;
+    e.FTPZeitlimit = std::clamp(zeitlimit, 1, kMaxZeitlimit);
+    return std::nullopt;
 }
 
 bool FTPEinstellungenFehlen(const TEinstellungen& e) {

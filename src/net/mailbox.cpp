@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "model/text.h"
+#include "net/certificate_trust.h"
+#include "net/curl_handle.h"
 #include "net/url_encoding.h"
 
 namespace kw {
@@ -103,6 +105,9 @@ int StandardPort(Postfachart art, bool tls) {
 
 struct Postfach::Sitzung {
     Postfachkonto konto;
+    const net::Frist frist{konto.Gesamtzeit};
+    const net::TLSPruefung tls{konto.VertrauteZertifikate, konto.ZertifikatVertrauen,
+                               konto.CaDatei};
     CURL* curl = nullptr;
     bool angemeldet = false;
     bool beendet = false;
@@ -133,10 +138,7 @@ struct Postfach::Sitzung {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_NONE));
         if (konto.TLS) {
             curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, konto.ZertifikatVertrauen ? 0L : 1L);
-            curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, konto.ZertifikatVertrauen ? 0L : 2L);
-            if (!konto.CaDatei.empty())
-                curl_easy_setopt(curl, CURLOPT_CAINFO, konto.CaDatei.c_str());
+            tls.Einrichten(curl);
         }
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, empfange);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &empfang);
@@ -150,13 +152,9 @@ struct Postfach::Sitzung {
         if (!curl) return;
         // Cleanup would close a live connection with QUIT, and a POP3 QUIT
         // carries out the marked deletions. A session that did not end
-        // properly must not delete anything: cut the connection first.
-        if (angemeldet && !beendet) {
-            curl_socket_t sock = CURL_SOCKET_BAD;
-            if (curl_easy_getinfo(curl, CURLINFO_ACTIVESOCKET, &sock) == CURLE_OK &&
-                sock != CURL_SOCKET_BAD)
-                shutdown(sock, SHUT_RDWR);
-        }
+        // properly must not delete anything (nor wait for a slow server's
+        // goodbye): cut the connection first.
+        if (angemeldet && (!beendet || gebrochen)) net::TrenneVerbindung(curl);
         curl_easy_cleanup(curl);
     }
 
@@ -199,12 +197,14 @@ struct Postfach::Sitzung {
             case CURLE_SSL_CACERT_BADFILE:
             case CURLE_SSL_ISSUER_ERROR:
             case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-                throw PostfachFehler(
-                    A::Zertifikat,
-                    W("Das Zertifikat des Servers ") + ort() +
-                        W(" konnte nicht überprüft werden (") + detail +
-                        W("). Ist es ein selbst ausgestelltes Zertifikat Ihres eigenen Servers, "
-                          "können Sie ihm in den E-Mail-Einstellungen ausdrücklich vertrauen."));
+                throw PostfachFehler(A::Zertifikat,
+                                     W("Das Zertifikat des Servers ") + ort() +
+                                         W(" konnte nicht überprüft werden (") + detail + ")." +
+                                         net::SatzFingerabdruck(tls.Gesehen()),
+                                     tls.Gesehen());
+            case CURLE_OPERATION_TIMEDOUT:
+                if (frist.beendete(c)) zeitlimit();
+                break;
             case CURLE_ABORTED_BY_CALLBACK:
                 throw PostfachFehler(A::Abgebrochen, W("Der Abruf wurde abgebrochen."));
             case CURLE_COULDNT_RESOLVE_HOST:
@@ -225,6 +225,11 @@ struct Postfach::Sitzung {
                                              W(" wurde unterbrochen (") + detail + ").");
     }
 
+    [[noreturn]] void zeitlimit() {
+        throw PostfachFehler(PostfachFehler::Art::Zeitlimit,
+                             frist.Meldung(W("Die Verbindung zum Mail-Server ") + ort()));
+    }
+
     // One command of the session; its answer lands in `koerper` (data) and
     // `kopf` (the server's response lines).
     void befehl(const std::string& url, const char* eigener_befehl, bool ohne_daten,
@@ -241,8 +246,14 @@ struct Postfach::Sitzung {
         if (erwartet > 0 && static_cast<std::size_t>(erwartet) < kMaxNachricht)
             empfang.daten.reserve(static_cast<std::size_t>(erwartet) + 64);
         fehlertext[0] = '\0';
-        // The handle keeps its options from command to command: these three
-        // are all that differ.
+        if (frist.abgelaufen()) {
+            // The connection stays as it is: the session's end cuts it.
+            gebrochen = angemeldet;
+            zeitlimit();
+        }
+        frist.setze(curl);
+        // The handle keeps its options from command to command: these are
+        // all that differ.
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, eigener_befehl);
         curl_easy_setopt(curl, CURLOPT_NOBODY, ohne_daten ? 1L : 0L);

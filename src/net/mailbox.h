@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/error.h"
+#include "net/time_limit.h"
+#include "settings/settings.h"
 
 namespace kw {
 
@@ -23,14 +25,19 @@ struct Postfachkonto {
     std::string Passwort;
     std::string Ordner = "INBOX";  // IMAP4 only
     bool TLS = false;              // TLS 1.2 or newer from the first byte
-    // Accept a certificate no trusted authority vouches for (a self-signed
-    // one of the organiser's own server). Off: the certificate is verified.
+    // SHA-256 fingerprints of server certificates trusted as they are (a
+    // self-signed one of the organiser's own server).
+    std::vector<std::string> VertrauteZertifikate;
+    // The old switch of earlier settings: no verification at all, while no
+    // certificate is trusted by its fingerprint.
     bool ZertifikatVertrauen = false;
     std::string CaDatei;  // further trusted authorities (PEM file); empty: the system's
     // Connecting, the TLS handshake and logging in together; servers delay
     // their answer to a wrong password by some seconds.
     int VerbindungsTimeoutMs = 20000;
     int StilleTimeoutSekunden = 60;  // a server silent this long has dropped the connection
+    // The whole session, from connecting to its end.
+    net::Zeitlimit Gesamtzeit{kZeitlimitPostfach, {}};
 };
 
 // The default port of a kind of account (110, 995, 143, 993).
@@ -46,12 +53,17 @@ class PostfachFehler : public Fehler {
         Abbruch,      // the connection broke off during the session
         Protokoll,    // the server refused a command
         Abgebrochen,  // the user cancelled
+        Zeitlimit,    // the session took longer than it may
     };
-    PostfachFehler(Art art, const std::string& text) : Fehler(text), art_(art) {}
+    PostfachFehler(Art art, const std::string& text, std::string fingerabdruck = {})
+        : Fehler(text), art_(art), fingerabdruck_(std::move(fingerabdruck)) {}
     Art art() const { return art_; }
+    // Of a certificate the server showed and that was refused; else empty.
+    const std::string& fingerabdruck() const { return fingerabdruck_; }
 
   private:
     Art art_;
+    std::string fingerabdruck_;
 };
 
 struct Postfachstand {

@@ -9,6 +9,7 @@
 #include "files/openligadb_answer.h"
 #include "model/error.h"
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "net/curl_handle.h"
 #include "net/http_download.h"
 
@@ -68,7 +69,10 @@ std::string hole(const std::string& url, const OpenLigaDBAbruf& abruf) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, abruf.VerbindungsTimeoutSek);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, abruf.LeerlaufTimeoutSek);
-    if (!abruf.CaDatei.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, abruf.CaDatei.c_str());
+    const net::Frist frist(abruf.Gesamtzeit);
+    frist.setze(c);
+    const net::TLSPruefung tls(abruf.VertrauteZertifikate, false, abruf.CaDatei);
+    tls.Einrichten(c);
     // An empty proxy also keeps curl from taking one out of the environment.
     const std::string proxy_url = proxy ? "http://" + proxy->host : std::string();
     curl_easy_setopt(c, CURLOPT_PROXY, proxy_url.c_str());
@@ -89,11 +93,17 @@ std::string hole(const std::string& url, const OpenLigaDBAbruf& abruf) {
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CONNECT_ERROR:
-            throw Fehler(W("Die verschlüsselte Verbindung zu OpenLigaDB unter ") + url +
-                         W(" kam nicht zustande (") + detail + ").");
+            throw net::ZertifikatFehler(W("Die verschlüsselte Verbindung zu OpenLigaDB unter ") +
+                                            url + W(" kam nicht zustande (") + detail + ")." +
+                                            net::SatzFingerabdruck(tls.Gesehen()),
+                                        tls.Gesehen());
+        case CURLE_OPERATION_TIMEDOUT:
+            if (frist.beendete(ergebnis))
+                throw Fehler(frist.Meldung("Der Abruf von OpenLigaDB") +
+                             W(" Es wurde nichts übernommen."));
+            [[fallthrough]];
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
-        case CURLE_OPERATION_TIMEDOUT:
         case CURLE_GOT_NOTHING:
             throw Fehler(W("Die Verbindung zu OpenLigaDB brach ab, bevor die Antwort vollständig "
                            "war (") +
@@ -136,6 +146,8 @@ OpenLigaDBAbruf OpenLigaDBAbrufFuer(const TTipprunde& runde, const TEinstellunge
     a.Basis = e.OpenLigaDBURL;
     a.Proxy = e.ProxyIP;
     a.ProxyPort = e.Port;
+    a.VertrauteZertifikate = {e.OpenLigaDBFingerabdruck};
+    a.Gesamtzeit = {e.OpenLigaDBZeitlimit, {}};
     return a;
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/fixture_import.h"
+#include "net/time_limit.h"
 #include "settings/settings.h"
 
 namespace kw {
@@ -16,8 +18,11 @@ struct OpenLigaDBAbruf {
     std::string Proxy;         // "ProxyIP" of the settings; empty: a direct connection
     int ProxyPort = 80;        // "Port": the proxy's port when Proxy names none
     std::string CaDatei;       // further trusted authorities (PEM); empty: the system's
+    // SHA-256 fingerprints of server certificates trusted as they are.
+    std::vector<std::string> VertrauteZertifikate;
     long VerbindungsTimeoutSek = 20;
     long LeerlaufTimeoutSek = 30;  // a server silent this long has dropped the connection
+    net::Zeitlimit Gesamtzeit{kZeitlimitOpenLigaDB, {}};  // the whole fetch
 };
 
 // The season that has begun by `jahr`/`monat` (July starts a new one).
@@ -26,7 +31,7 @@ int AktuelleSaison();
 
 // What to fetch for this round: league and season the round was set up
 // from, else those last used (settings), else "bl1" and the running season;
-// address and proxy from the settings.
+// address, proxy, trusted certificate and time limit from the settings.
 OpenLigaDBAbruf OpenLigaDBAbrufFuer(const TTipprunde& runde, const TEinstellungen& e);
 // Whether the round was set up from OpenLigaDB (it remembers a league), so
 // that an unattended run may update it from there.
@@ -37,7 +42,8 @@ bool VonOpenLigaDB(const TTipprunde& runde);
 std::string OpenLigaDBAdresse(const OpenLigaDBAbruf& abruf);
 
 // Fetches and reads the season. Every failure (no connection, an HTTP error,
-// an answer cut off, malformed or empty) is a Fehler with a German text.
+// an answer cut off, malformed or empty, the time limit) is a Fehler with a
+// German text; a refused certificate is a net::ZertifikatFehler.
 Spielplan LadeOpenLigaDB(const OpenLigaDBAbruf& abruf);
 
 }  // namespace kw

@@ -53,6 +53,7 @@ bool ErgebnisUpdate::BeimZeigen(const TEinstellungen& e) {
     VergissDatei();
     Ereignisprotokoll.clear();
     ZuKurz = false;
+    UnbekanntesZertifikat.clear();
     return e.KeepManipulation;
 }
 
@@ -66,6 +67,7 @@ THTTPGet ErgebnisUpdate::BereiteDownloadVor(TEinstellungen& e, bool manipulation
     ziel_ = std::make_unique<TempFile>(temp_folder(), "~bundesliga", false);
     url_ = e.UpdateURL;
     Fortschritt = 0;
+    UnbekanntesZertifikat.clear();
 
     THTTPGet d;
     d.URL = e.UpdateURL;
@@ -73,6 +75,9 @@ THTTPGet ErgebnisUpdate::BereiteDownloadVor(TEinstellungen& e, bool manipulation
     d.Proxy = e.ProxyIP;
     d.Port = e.Port;
     d.CAFile = CAFile;
+    d.VertrauteZertifikate = WeitereZertifikate;
+    d.VertrauteZertifikate.push_back(e.UpdateFingerabdruck);
+    d.Gesamtzeit = {e.UpdateZeitlimit, Spaetestens};
     // A download that was stopped may still report; only the current one counts.
     const unsigned lauf = lauf_;
     d.OnProgress = [this, lauf](int64_t gesamt, int64_t gelesen) {
@@ -83,6 +88,9 @@ THTTPGet ErgebnisUpdate::BereiteDownloadVor(TEinstellungen& e, bool manipulation
             BeiFertig(datei, groesse);
         else
             entferne_verwaist(datei);
+    };
+    d.OnZertifikat = [this, lauf](const std::string& fingerabdruck) {
+        if (lauf == lauf_) UnbekanntesZertifikat = fingerabdruck;
     };
     d.OnError = [this, lauf, ziel = d.FileName](const std::string& grund) {
         if (lauf == lauf_)

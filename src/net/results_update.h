@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ class ErgebnisUpdate {
     int Fortschritt = 0;  // percent, for the progress bar
     // Certificates to trust besides the system's (a private server; tests).
     std::string CAFile;
+    // Besides "UpdateFingerabdruck": further certificates trusted as they
+    // are (the command line's --fingerabdruck).
+    std::vector<std::string> WeitereZertifikate;
+    // The end of an unattended run, which a download must not outlast.
+    std::optional<Uhr::time_point> Spaetestens;
+    // The SHA-256 fingerprint of the certificate the last download refused,
+    // so that the dialog can offer to trust it; empty otherwise.
+    std::string UnbekanntesZertifikat;
 
     ErgebnisUpdate();
     ~ErgebnisUpdate();  // removes files it still holds

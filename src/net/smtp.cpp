@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "net/curl_handle.h"
 
 namespace kw {
@@ -58,6 +59,8 @@ SmtpKonto SmtpKontoAus(const TEinstellungen& e) {
     k.Sicherheit = static_cast<SmtpSicherheit>(e.SMTPTLS);
     k.Benutzer = e.SMTPUser;
     k.Passwort = e.Connection3;
+    k.VertrauteZertifikate = {e.SMTPFingerabdruck};
+    k.Gesamtzeit = {e.SMTPZeitlimit, {}};
     return k;
 }
 
@@ -111,11 +114,22 @@ std::string BaueMail(const AusgehendeMail& mail, std::time_t datum) {
 
 struct SmtpVersand::Sitzung {
     SmtpKonto konto;
+    const net::Frist frist{konto.Gesamtzeit};
+    const net::TLSPruefung tls{konto.VertrauteZertifikate, false, konto.CaDatei};
     net::CurlEasy handle = net::neues_curl();
     CURL* curl = handle.get();
     char fehlertext[CURL_ERROR_SIZE] = {};  // outlives every transfer of the handle
 
     explicit Sitzung(SmtpKonto k) : konto(std::move(k)) {}
+    ~Sitzung() {
+        // The goodbye to the server must not outlast the session's time.
+        if (frist.abgelaufen()) net::TrenneVerbindung(curl);
+    }
+
+    [[noreturn]] void zeitlimit() {
+        throw SmtpFehler(SmtpFehler::Art::Zeitlimit,
+                         frist.Meldung(W("Der Versand über den Mail-Server ") + ort()));
+    }
 
     std::string ort() const { return konto.Server + ":" + std::to_string(konto.Port); }
 
@@ -141,10 +155,14 @@ struct SmtpVersand::Sitzung {
             case CURLE_SSL_CONNECT_ERROR:
                 throw SmtpFehler(A::Zertifikat,
                                  W("Die verschlüsselte Verbindung zum Mail-Server ") + ort() +
-                                     W(" kam nicht zustande (") + detail + ").");
+                                     W(" kam nicht zustande (") + detail + ")." +
+                                     net::SatzFingerabdruck(tls.Gesehen()),
+                                 tls.Gesehen());
+            case CURLE_OPERATION_TIMEDOUT:
+                if (frist.beendete(c)) zeitlimit();
+                [[fallthrough]];
             case CURLE_COULDNT_RESOLVE_HOST:
             case CURLE_COULDNT_CONNECT:
-            case CURLE_OPERATION_TIMEDOUT:
                 throw SmtpFehler(A::Verbindung, W("Keine Verbindung zum Mail-Server ") + ort() +
                                                     " (" + detail + ").");
             default:
@@ -171,6 +189,7 @@ void SmtpVersand::Sende(const AusgehendeMail& mail) {
         throw SmtpFehler(A::Abgelehnt, W("Die Adresse „") + mail.Empfaenger +
                                            W("“ ist keine gültige E-Mail-Adresse."));
     const SmtpKonto& k = s_->konto;
+    if (s_->frist.abgelaufen()) s_->zeitlimit();
     const std::string roh = BaueMail(mail, std::time(nullptr));
     Lesestand lesen{&roh, 0};
     const std::string schema = k.Sicherheit == SmtpSicherheit::TLS ? "smtps://" : "smtp://";
@@ -192,7 +211,7 @@ void SmtpVersand::Sende(const AusgehendeMail& mail) {
         curl_easy_setopt(c, CURLOPT_USERNAME, k.Benutzer.c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, k.Passwort.c_str());
     }
-    if (!k.CaDatei.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, k.CaDatei.c_str());
+    s_->tls.Einrichten(c);
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, von.c_str());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, an.get());
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
@@ -205,6 +224,10 @@ void SmtpVersand::Sende(const AusgehendeMail& mail) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, k.VerbindungsTimeoutSek);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, k.StilleTimeoutSek);
+    s_->frist.setze(c);
+    // Also what the goodbye at the end may wait for the server's answer.
+    if (s_->frist.gesetzt())
+        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, s_->frist.rest_sekunden());
     const CURLcode ergebnis = curl_easy_perform(c);
     // The list dies with this call: libcurl must not keep pointing at it.
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, nullptr);

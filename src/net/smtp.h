@@ -7,8 +7,10 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/error.h"
+#include "net/time_limit.h"
 #include "settings/settings.h"
 
 namespace kw {
@@ -22,11 +24,16 @@ struct SmtpKonto {
     std::string Benutzer;  // empty: no login
     std::string Passwort;
     std::string CaDatei;  // further trusted authorities (PEM); empty: the system's
+    // SHA-256 fingerprints of server certificates trusted as they are.
+    std::vector<std::string> VertrauteZertifikate;
     long VerbindungsTimeoutSek = 20;
     long StilleTimeoutSek = 60;
+    // The whole session of one SmtpVersand, all its mails together.
+    net::Zeitlimit Gesamtzeit{kZeitlimitSMTP, {}};
 };
 
-// The account as the settings hold it (server, port, TLS, user, password).
+// The account as the settings hold it (server, port, TLS, user, password,
+// trusted certificate, time limit).
 SmtpKonto SmtpKontoAus(const TEinstellungen& e);
 
 // The usual port of each kind of connection (25/587, 587, 465).
@@ -40,14 +47,19 @@ class SmtpFehler : public Fehler {
         Zertifikat,  // the certificate failed verification, or no STARTTLS
         Abgelehnt,   // the server refused this mail or this recipient
         Abbruch,     // the connection broke off
+        Zeitlimit,   // the session took longer than it may
     };
-    SmtpFehler(Art art, const std::string& text) : Fehler(text), art_(art) {}
+    SmtpFehler(Art art, const std::string& text, std::string fingerabdruck = {})
+        : Fehler(text), art_(art), fingerabdruck_(std::move(fingerabdruck)) {}
     Art art() const { return art_; }
     // Whether every further mail over this account would fail the same way.
     bool betrifft_alle() const { return art_ != Art::Abgelehnt; }
+    // Of a certificate the server showed and that was refused; else empty.
+    const std::string& fingerabdruck() const { return fingerabdruck_; }
 
   private:
     Art art_;
+    std::string fingerabdruck_;
 };
 
 // One mail; texts are the core's Windows-1252, the body's lines joined by "\n".
@@ -70,6 +82,7 @@ std::string BaueMail(const AusgehendeMail& mail, std::time_t datum);
 
 class SmtpVersand {
   public:
+    // The session's time limit counts from here.
     explicit SmtpVersand(SmtpKonto konto);
     ~SmtpVersand();
     SmtpVersand(const SmtpVersand&) = delete;

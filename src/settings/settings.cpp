@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/text.h"
+#include "settings/fingerprint.h"
 
 namespace kw {
 
@@ -24,10 +25,15 @@ bool ist_trennzeichen(std::string_view s) {
     return s == ";" || s == ",";
 }
 
+bool ist_fingerabdruck(std::string_view s) {
+    return s.empty() || NormiereFingerabdruck(s).has_value();
+}
+
 constexpr Textregel kKurzText{};
 constexpr Textregel kLangText{kLang};
 constexpr Textregel kAdresse{kKurz, true};
 constexpr Textregel kTrenner{kKurz, false, ist_trennzeichen};
+constexpr Textregel kFingerabdruck{kKurz, true, ist_fingerabdruck};
 
 // Windows colour values keep red in the lowest byte.
 Rgb aus_farbwert(int32_t value) {
@@ -186,6 +192,8 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.text("ProxyIP", e.ProxyIP, d.ProxyIP, kKurzText);
     v.zahl("Port", e.Port, d.Port, 1, 65535);
     v.schalter("KeepManipulation", e.KeepManipulation, d.KeepManipulation);
+    v.text("UpdateFingerabdruck", e.UpdateFingerabdruck, d.UpdateFingerabdruck, kFingerabdruck);
+    v.zahl("UpdateZeitlimit", e.UpdateZeitlimit, d.UpdateZeitlimit, 1, kMaxZeitlimit);
     v.zahl("EType", e.EType, d.EType, TEinstellungen::POP3, TEinstellungen::IMAP);
     v.text("PopServer", e.PopServer, d.PopServer, kKurzText);
     v.zahl("PopPort", e.PopPort, d.PopPort, 1, 65535);
@@ -193,6 +201,8 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.text("IMapFolder", e.IMapFolder, d.IMapFolder, kKurzText);
     v.schalter("TLSEncrypted", e.TLSEncrypted, d.TLSEncrypted);
     v.schalter("TLSZertifikatVertrauen", e.TLSZertifikatVertrauen, d.TLSZertifikatVertrauen);
+    v.text("PopFingerabdruck", e.PopFingerabdruck, d.PopFingerabdruck, kFingerabdruck);
+    v.zahl("PopZeitlimit", e.PopZeitlimit, d.PopZeitlimit, 1, kMaxZeitlimit);
     v.text("Account", e.Account, d.Account, kKurzText);
     v.kennwort("Connection", e.Connection, &e.ConnectionEingegeben);
     v.schalter("DeleteTippMessages", e.DeleteTippMessages, d.DeleteTippMessages);
@@ -205,14 +215,21 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.kennwort("Connection2", e.Connection2, nullptr);
     v.text("FTPRemoteDir", e.FTPRemoteDir, d.FTPRemoteDir, kLangText);
     v.schalter("FTPZertifikatVertrauen", e.FTPZertifikatVertrauen, d.FTPZertifikatVertrauen);
+    v.text("FTPFingerabdruck", e.FTPFingerabdruck, d.FTPFingerabdruck, kFingerabdruck);
+    v.zahl("FTPZeitlimit", e.FTPZeitlimit, d.FTPZeitlimit, 1, kMaxZeitlimit);
     v.text("SMTPServer", e.SMTPServer, d.SMTPServer, kAdresse);
     v.zahl("SMTPPort", e.SMTPPort, d.SMTPPort, 1, 65535);
     v.zahl("SMTPTLS", e.SMTPTLS, d.SMTPTLS, TEinstellungen::SMTPOhne, TEinstellungen::SMTPImplizit);
     v.text("SMTPUser", e.SMTPUser, d.SMTPUser, kKurzText);
     v.kennwort("Connection3", e.Connection3, nullptr);
+    v.text("SMTPFingerabdruck", e.SMTPFingerabdruck, d.SMTPFingerabdruck, kFingerabdruck);
+    v.zahl("SMTPZeitlimit", e.SMTPZeitlimit, d.SMTPZeitlimit, 1, kMaxZeitlimit);
     v.text("OpenLigaDBURL", e.OpenLigaDBURL, d.OpenLigaDBURL, kAdresse);
     v.text("OpenLigaDBLiga", e.OpenLigaDBLiga, d.OpenLigaDBLiga, kAdresse);
     v.zahl("OpenLigaDBSaison", e.OpenLigaDBSaison, d.OpenLigaDBSaison, 0, 2100);
+    v.text("OpenLigaDBFingerabdruck", e.OpenLigaDBFingerabdruck, d.OpenLigaDBFingerabdruck,
+           kFingerabdruck);
+    v.zahl("OpenLigaDBZeitlimit", e.OpenLigaDBZeitlimit, d.OpenLigaDBZeitlimit, 1, kMaxZeitlimit);
 };
 
 constexpr auto homepageoptionen = [](auto& v, auto& e) {
@@ -312,6 +329,10 @@ void SchreibeAusgabeoptionen(SettingsStore& store, const TEinstellungen& e) {
 void LiesInternetoptionen(const SettingsStore& store, TEinstellungen& e) {
     lies(store, e, internetoptionen);
     e.ImportManipulationen = !e.KeepManipulation;
+    // Typed or edited in any form; held in the usual one.
+    for (std::string* fp : {&e.UpdateFingerabdruck, &e.PopFingerabdruck, &e.FTPFingerabdruck,
+                            &e.SMTPFingerabdruck, &e.OpenLigaDBFingerabdruck})
+        *fp = NormiereFingerabdruck(*fp).value_or("");
 }
 
 void SchreibeInternetoptionen(SettingsStore& store, TEinstellungen& e) {

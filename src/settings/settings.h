@@ -28,6 +28,15 @@ inline constexpr const char* kStandardUpdateURL =
 // The public address of OpenLigaDB.
 inline constexpr const char* kStandardOpenLigaDBURL = "https://api.openligadb.de";
 
+// How many seconds a whole network session may take: a download, a mailbox
+// session, the reminders over SMTP, an upload run.
+inline constexpr int kZeitlimitUpdate = 120;
+inline constexpr int kZeitlimitOpenLigaDB = 120;
+inline constexpr int kZeitlimitPostfach = 600;
+inline constexpr int kZeitlimitSMTP = 300;
+inline constexpr int kZeitlimitFTP = 1800;
+inline constexpr int kMaxZeitlimit = 86400;
+
 struct TEinstellungen {
     // ---- Section "LastFiles" (keys "0".."3") ----
     // Full paths of the four most recently used game files, [0] the most
@@ -92,6 +101,12 @@ struct TEinstellungen {
     std::string ProxyIP;  // empty: no proxy
     int Port = 80;        // port of the proxy
     bool KeepManipulation = false;
+    // Each account below has these two: the SHA-256 fingerprint of the one
+    // certificate trusted as it is although no authority vouches for it (a
+    // self-signed one of the organiser's own server; empty: none), and the
+    // time in seconds a whole session may take.
+    std::string UpdateFingerabdruck;
+    int UpdateZeitlimit = kZeitlimitUpdate;
     // Mailbox.
     static constexpr int POP3 = 0, IMAP = 1;
     int EType = POP3;
@@ -100,10 +115,13 @@ struct TEinstellungen {
     int IMapPort = 143;
     std::string IMapFolder = "INBOX";
     bool TLSEncrypted = false;
-    // Trust the server's certificate without verifying it (a self-signed
-    // certificate of the organiser's own server). Off: verified against the
-    // system's trusted authorities.
+    // The old switch that turned the verification of the certificate off. It
+    // is still read, and obeyed while no certificate is trusted, so that
+    // settings written before keep working until the e-mail settings are
+    // saved, which clears it.
     bool TLSZertifikatVertrauen = false;
+    std::string PopFingerabdruck;
+    int PopZeitlimit = kZeitlimitPostfach;
     std::string Account;
     std::string Connection;  // mailbox password in clear (empty: ask); scrambled in the store
     bool DeleteTippMessages = false;
@@ -116,10 +134,10 @@ struct TEinstellungen {
     std::string FTPUser;
     std::string Connection2;  // FTP password in clear; scrambled in the store
     std::string FTPRemoteDir;
-    // Accept a TLS certificate of the FTP server that no trusted authority
-    // vouches for (a self-signed one of the organiser's own server). Off:
-    // such a server is refused.
+    // The old switch, as TLSZertifikatVertrauen; saving the FTP settings clears it.
     bool FTPZertifikatVertrauen = false;
+    std::string FTPFingerabdruck;
+    int FTPZeitlimit = kZeitlimitFTP;
     // Sending mail (the reminders to tippers in arrears); the sender is HTMLEmail.
     static constexpr int SMTPOhne = 0, SMTPStartTLS = 1, SMTPImplizit = 2;
     std::string SMTPServer;
@@ -127,10 +145,14 @@ struct TEinstellungen {
     int SMTPTLS = SMTPStartTLS;  // none, STARTTLS, or TLS from the first byte
     std::string SMTPUser;        // empty: no login
     std::string Connection3;     // SMTP password in clear; scrambled in the store
+    std::string SMTPFingerabdruck;
+    int SMTPZeitlimit = kZeitlimitSMTP;
     // Fixtures and results from OpenLigaDB.
     std::string OpenLigaDBURL = kStandardOpenLigaDBURL;
     std::string OpenLigaDBLiga = "bl1";
     int OpenLigaDBSaison = 0;  // 0: the season running now
+    std::string OpenLigaDBFingerabdruck;
+    int OpenLigaDBZeitlimit = kZeitlimitOpenLigaDB;
 
     // ---- Section "HPGenerator" (the homepage options) ----
     std::string HPTitle = "Bundesliga Tipp-Runde";

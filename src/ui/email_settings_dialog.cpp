@@ -11,10 +11,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "intake/mailbox_import.h"
 #include "model/error.h"
+#include "net/internet_settings.h"
+#include "ui/account_fields.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 #include "ui/smtp_group.h"
@@ -65,13 +68,6 @@ EMailEinstellungenDialog::EMailEinstellungenDialog(TEinstellungen& einstellungen
     CheckBox1 = new QCheckBox(QStringLiteral("TLS 1.2-verschlüsselt "));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     kl->addWidget(CheckBox1);
-    ZertifikatCheck = new QCheckBox(qs(text_zertifikat_vertrauen()));
-    ZertifikatCheck->setObjectName(QStringLiteral("ZertifikatCheck"));
-    ZertifikatCheck->setToolTip(QStringLiteral(
-        "Nur für einen eigenen Mail-Server, dessen Zertifikat Sie selbst ausgestellt haben: "
-        "Die Verbindung bleibt verschlüsselt, die Echtheit des Servers wird aber nicht "
-        "geprüft."));
-    kl->addWidget(ZertifikatCheck);
     auto* felder = new QFormLayout;
     edHost = neues_feld("edHost");
     edPort = neues_feld("edPort");
@@ -86,7 +82,13 @@ EMailEinstellungenDialog::EMailEinstellungenDialog(TEinstellungen& einstellungen
     felder->addRow(OrdnerLabel, Edit1);
     felder->addRow(QStringLiteral("Benutzername:"), edUser);
     felder->addRow(QStringLiteral("Kennwort:"), edPassword);
+    FingerabdruckEdit = neues_fingerabdruck_feld("FingerabdruckEdit", "");
+    ZeitlimitEdit = neues_zeitlimit_feld("ZeitlimitEdit", kZeitlimitPostfach);
+    felder->addRow(text_vertrautes_zertifikat(), FingerabdruckEdit);
+    felder->addRow(text_zeitlimit(), ZeitlimitEdit);
     kl->addLayout(felder);
+    AltesVertrauenHinweis = neuer_hinweis_altes_vertrauen("AltesVertrauenHinweis", false);
+    kl->addWidget(AltesVertrauenHinweis);
     DeleteMailCheck = new QCheckBox(QStringLiteral("Empfangene Tipp-E-Mails vom Server löschen"));
     DeleteMailCheck->setObjectName(QStringLiteral("DeleteMailCheck"));
     kl->addWidget(DeleteMailCheck);
@@ -128,8 +130,10 @@ void EMailEinstellungenDialog::zeige(const EMailFormular& f) {
     (f.Trennzeichen == 0 ? Strichpunkt : Komma)->setChecked(true);
     (f.IMAP ? IMapRadio : PopRadio)->setChecked(true);
     CheckBox1->setChecked(f.TLS);
-    ZertifikatCheck->setChecked(f.ZertifikatVertrauen);
-    ZertifikatCheck->setEnabled(f.TLS);
+    FingerabdruckEdit->setText(qs(f.Fingerabdruck));
+    FingerabdruckEdit->setEnabled(f.TLS);
+    ZeitlimitEdit->setValue(f.Zeitlimit);
+    AltesVertrauenHinweis->setVisible(f.AltesVertrauen);
     edHost->setText(qs(f.Server));
     edPort->setText(qs(f.Port));
     Edit1->setText(qs(f.Ordner));
@@ -145,7 +149,8 @@ EMailFormular EMailEinstellungenDialog::formular() const {
     EMailFormular f = form_;
     f.Trennzeichen = Komma->isChecked() ? 1 : 0;
     f.TLS = CheckBox1->isChecked();
-    f.ZertifikatVertrauen = ZertifikatCheck->isChecked();
+    f.Fingerabdruck = cp(FingerabdruckEdit->text());
+    f.Zeitlimit = ZeitlimitEdit->value();
     f.Server = cp(edHost->text());
     f.Port = cp(edPort->text());
     f.Ordner = cp(Edit1->text());
@@ -168,9 +173,16 @@ bool EMailEinstellungenDialog::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void EMailEinstellungenDialog::accept() {
+    if (const auto fehler = SmtpFelder->pruefen()) {
+        meldungen_.fehler(meldungstext(*fehler));
+        SmtpFelder->fingerabdruck()->setFocus();
+        return;
+    }
     if (const auto fehler = EMailFormularUebernehmen(formular(), e_)) {
         meldungen_.fehler(meldungstext(*fehler));
-        edPort->setFocus();
+        std::string fingerabdruck_fehler;
+        net::FingerabdruckFeld(cp(FingerabdruckEdit->text()), fingerabdruck_fehler);
+        (fingerabdruck_fehler.empty() ? edPort : FingerabdruckEdit)->setFocus();
         return;
     }
     SmtpFelder->uebernehmen(e_);

@@ -12,6 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QSpinBox;
 
 namespace kw::ui {
 
@@ -34,13 +35,15 @@ class EMailEinstellungenDialog : public QDialog {
     QRadioButton* PopRadio = nullptr;
     QRadioButton* IMapRadio = nullptr;
     QCheckBox* CheckBox1 = nullptr;  // TLS
-    QCheckBox* ZertifikatCheck = nullptr;
     QLineEdit* edHost = nullptr;
     QLineEdit* edPort = nullptr;
     QLabel* OrdnerLabel = nullptr;
     QLineEdit* Edit1 = nullptr;  // folder
     QLineEdit* edUser = nullptr;
     QLineEdit* edPassword = nullptr;
+    QLineEdit* FingerabdruckEdit = nullptr;  // the trusted certificate
+    QSpinBox* ZeitlimitEdit = nullptr;       // seconds for a whole mailbox session
+    QLabel* AltesVertrauenHinweis = nullptr;
     QCheckBox* DeleteMailCheck = nullptr;
     SmtpGruppe* SmtpFelder = nullptr;  // the outgoing server of the reminders
 

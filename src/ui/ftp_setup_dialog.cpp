@@ -1,6 +1,5 @@
 #include "ui/ftp_setup_dialog.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,20 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "net/dialog_texts.h"
 #include "net/internet_settings.h"
+#include "ui/account_fields.h"
 #include "ui/internet_options.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 
 namespace kw::ui {
 
 namespace t = net::texte;
-
-QString text_ftp_zertifikat_vertrauen() {
-    return QStringLiteral("Selbst ausgestelltem Zertifikat des FTP-Servers ausdrücklich vertrauen");
-}
 
 namespace {
 
@@ -51,13 +49,17 @@ FTPSetupDialog::FTPSetupDialog(TEinstellungen& e, SettingsStore& store, Meldunge
     auto* raster = new QGridLayout;
     raster->setVerticalSpacing(2);
     int zeile = 0;
-    auto feld = [&](const char* name, const char* beschriftung) {
-        auto* f = new QLineEdit(this);
-        f->setObjectName(QString::fromLatin1(name));
-        auto* l = new QLabel(QString::fromUtf8(beschriftung), this);
+    // Each field below its caption.
+    auto unter_feld = [&](QWidget* f, const QString& beschriftung) {
+        auto* l = new QLabel(beschriftung, this);
         l->setBuddy(f);
         raster->addWidget(l, zeile++, 0, 1, 2);
         raster->addWidget(f, zeile++, 0);
+    };
+    auto feld = [&](const char* name, const char* beschriftung) {
+        auto* f = new QLineEdit(this);
+        f->setObjectName(QString::fromLatin1(name));
+        unter_feld(f, QString::fromUtf8(beschriftung));
         return f;
     };
     Edit1 = feld("Edit1", t::kFTPSetupServer);
@@ -75,13 +77,14 @@ FTPSetupDialog::FTPSetupDialog(TEinstellungen& e, SettingsStore& store, Meldunge
     Button1->setAutoDefault(false);
     Button1->setFixedWidth(32);
     raster->addWidget(Button1, zeile - 1, 1);
-    ZertifikatCheck = new QCheckBox(text_ftp_zertifikat_vertrauen(), this);
-    ZertifikatCheck->setObjectName(QStringLiteral("ZertifikatCheck"));
-    ZertifikatCheck->setToolTip(
-        QStringLiteral("Bietet der Server TLS an, wird sein Zertifikat geprüft. Ein selbst "
-                       "ausgestelltes Zertifikat Ihres eigenen Servers wird nur angenommen, wenn "
-                       "Sie ihm hier vertrauen."));
-    raster->addWidget(ZertifikatCheck, zeile++, 0, 1, 2);
+    // Trust and time of the connection, below the account and its folders.
+    FingerabdruckEdit = neues_fingerabdruck_feld("FingerabdruckEdit", "");
+    unter_feld(FingerabdruckEdit, text_vertrautes_zertifikat());
+    ZeitlimitEdit = neues_zeitlimit_feld("ZeitlimitEdit", kZeitlimitFTP);
+    ZeitlimitEdit->setMaximumWidth(100);
+    unter_feld(ZeitlimitEdit, text_zeitlimit());
+    AltesVertrauenHinweis = neuer_hinweis_altes_vertrauen("AltesVertrauenHinweis", false);
+    raster->addWidget(AltesVertrauenHinweis, zeile++, 0, 1, 2);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -118,7 +121,9 @@ void FTPSetupDialog::showEvent(QShowEvent* event) {
         Edit3->setText(qs(e_.Connection2));
         Edit5->setText(qs(e_.FTPRemoteDir));
         Edit6->setText(qs(e_.BrowseFolder));
-        ZertifikatCheck->setChecked(e_.FTPZertifikatVertrauen);
+        FingerabdruckEdit->setText(qs(e_.FTPFingerabdruck));
+        ZeitlimitEdit->setValue(e_.FTPZeitlimit);
+        AltesVertrauenHinweis->setVisible(e_.FTPZertifikatVertrauen && e_.FTPFingerabdruck.empty());
     }
     QDialog::showEvent(event);
 }
@@ -132,9 +137,14 @@ void FTPSetupDialog::ordner_waehlen() {
 }
 
 void FTPSetupDialog::accept() {
-    net::FTPSetupUebernehmen(e_, cp(Edit1->text()), cp(Edit2->text()), cp(Edit3->text()),
-                             cp(Edit4->text()), cp(Edit5->text()), cp(Edit6->text()),
-                             ZertifikatCheck->isChecked());
+    if (const auto fehler =
+            net::FTPSetupUebernehmen(e_, cp(Edit1->text()), cp(Edit2->text()), cp(Edit3->text()),
+                                     cp(Edit4->text()), cp(Edit5->text()), cp(Edit6->text()),
+                                     cp(FingerabdruckEdit->text()), ZeitlimitEdit->value())) {
+        meldungen_.fehler(meldungstext(*fehler));
+        FingerabdruckEdit->setFocus();
+        return;
+    }
     // The local folder belongs to the view options, written with them.
     InternetoptionenSpeichern(store_, e_, meldungen_);
     QDialog::accept();

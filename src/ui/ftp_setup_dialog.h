@@ -9,9 +9,10 @@
 #include "settings/settings.h"
 #include "settings/store.h"
 
-class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace kw::ui {
 
@@ -27,14 +28,16 @@ class FTPSetupDialog : public QDialog {
     // folder, empty when cancelled. Tests replace it.
     std::function<QString(const QString& start)> OrdnerWahl;
 
-    QLineEdit* Edit1 = nullptr;      // server
-    QLineEdit* Edit2 = nullptr;      // user name
-    QLineEdit* Edit3 = nullptr;      // password
-    QLineEdit* Edit4 = nullptr;      // port
-    QLineEdit* Edit5 = nullptr;      // directory on the server
-    QLineEdit* Edit6 = nullptr;      // local folder
-    QPushButton* Button1 = nullptr;  // "..."
-    QCheckBox* ZertifikatCheck = nullptr;
+    QLineEdit* Edit1 = nullptr;              // server
+    QLineEdit* Edit2 = nullptr;              // user name
+    QLineEdit* Edit3 = nullptr;              // password
+    QLineEdit* Edit4 = nullptr;              // port
+    QLineEdit* Edit5 = nullptr;              // directory on the server
+    QLineEdit* Edit6 = nullptr;              // local folder
+    QPushButton* Button1 = nullptr;          // "..."
+    QLineEdit* FingerabdruckEdit = nullptr;  // the trusted certificate
+    QSpinBox* ZeitlimitEdit = nullptr;       // seconds for a whole run
+    QLabel* AltesVertrauenHinweis = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
@@ -55,8 +58,5 @@ class FTPSetupDialog : public QDialog {
     SettingsStore& store_;
     Meldungen& meldungen_;
 };
-
-// The caption of the trust check box.
-QString text_ftp_zertifikat_vertrauen();
 
 }  // namespace kw::ui

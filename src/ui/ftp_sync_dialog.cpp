@@ -123,7 +123,13 @@ void FTPSynchDialog::zu_ende(const net::FTPErgebnis& ergebnis) {
         if (!schliessen_nach_ende_) meldungen_.fehler(meldungstext(ergebnis.meldung));
     }
     emit beendet(ergebnis.erfolgreich);
-    if (schliessen_nach_ende_) QDialog::reject();
+    if (schliessen_nach_ende_) {
+        QDialog::reject();
+        return;
+    }
+    if (!ergebnis.unbekanntes_zertifikat.empty() && ZertifikatVertrauen &&
+        ZertifikatVertrauen(ergebnis.unbekanntes_zertifikat))
+        starten();
 }
 
 void FTPSynchDialog::reject() {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "net/ftp_sync.h"
@@ -30,6 +31,10 @@ class FTPSynchDialog : public QDialog {
     // Shows the FTP settings dialog (bStart calls it while the account is
     // incomplete, Button1 always).
     std::function<void()> EinstellungenZeigen;
+    // After a run the server's certificate refused: shows its fingerprint,
+    // asks whether to trust exactly it and stores it when so; true then, and
+    // the run starts again.
+    std::function<bool(const std::string& fingerabdruck)> ZertifikatVertrauen;
 
     bool laeuft() const { return thread_.joinable(); }
 

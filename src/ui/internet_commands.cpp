@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "net/update_wiring.h"
+#include "ui/account_fields.h"
 #include "ui/ftp_setup_dialog.h"
 #include "ui/ftp_sync_dialog.h"
 #include "ui/help_topics.h"
@@ -40,6 +41,12 @@ InternetDienste::InternetDienste(MainWindow& w) : QObject(&w) {
     dialog_->EinstellungenZeigen = [&w, d = dialog_.get()] {
         UpdateSetupDialog setup(w.einstellungen(), w.store(), w.meldungen(), d);
         setup.exec();
+    };
+    dialog_->ZertifikatVertrauen = [&w](const std::string& server, const std::string& fp) {
+        if (!ZertifikatVertrauenAnbieten(w.meldungen(), server, fp)) return false;
+        w.einstellungen().UpdateFingerabdruck = fp;
+        InternetoptionenSpeichern(w.store(), w.einstellungen(), w.meldungen());
+        return true;
     };
 }
 
@@ -120,6 +127,13 @@ void FTPEinstellungenZeigen(MainWindow& w) {
 void FTPSynchronisationZeigen(MainWindow& w) {
     FTPSynchDialog d(w.einstellungen(), w.meldungen(), &w);
     d.EinstellungenZeigen = [&w] { FTPEinstellungenZeigen(w); };
+    d.ZertifikatVertrauen = [&w](const std::string& fp) {
+        if (!ZertifikatVertrauenAnbieten(w.meldungen(), w.einstellungen().FTPServer, fp))
+            return false;
+        w.einstellungen().FTPFingerabdruck = fp;
+        InternetoptionenSpeichern(w.store(), w.einstellungen(), w.meldungen());
+        return true;
+    };
     d.exec();
 }
 

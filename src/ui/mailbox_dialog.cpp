@@ -9,11 +9,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "evaluation/table_tips.h"
 #include "intake/tip_parser.h"
 #include "model/error.h"
 #include "model/schedule.h"
+#include "ui/account_fields.h"
+#include "ui/internet_options.h"
 #include "ui/message_boxes.h"
 #include "ui/message_text_dialog.h"
 #include "ui/password_dialog.h"
@@ -267,7 +270,23 @@ void PostfachDialog::lauf_beendet() {
     unsetCursor();
     nummern_zeigen();
     emit laufBeendet();
-    if (schliessen_nach_lauf_) schliessen();
+    if (schliessen_nach_lauf_)
+        schliessen();
+    else
+        zertifikat_anbieten();
+}
+
+// The server's certificate was refused: trusted by the user, exactly this
+// certificate is stored for the account and the import runs again.
+void PostfachDialog::zertifikat_anbieten() {
+    const std::string fingerabdruck = std::exchange(ergebnis_.UnbekanntesZertifikat, {});
+    const Postfachkonto konto = KontoAusEinstellungen(e_);
+    if (!ZertifikatVertrauenAnbieten(
+            meldungen_, trim(e_.PopServer) + ":" + std::to_string(konto.Port), fingerabdruck))
+        return;
+    e_.PopFingerabdruck = fingerabdruck;
+    InternetoptionenSpeichern(store_, e_, meldungen_);
+    importieren();
 }
 
 void PostfachDialog::importieren() {

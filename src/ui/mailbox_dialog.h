@@ -73,6 +73,7 @@ class PostfachDialog : public QDialog {
     void schliessen();
     void im_hintergrund(std::function<void()> arbeit);
     void lauf_beendet();
+    void zertifikat_anbieten();
     void nummern_zeigen();
     int gewaehlte_nummer() const;
     PostfachImportEinstellungen import_einstellungen() const;

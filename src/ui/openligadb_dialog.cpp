@@ -16,7 +16,11 @@
 #include <algorithm>
 
 #include "model/error.h"
+#include "net/certificate_trust.h"
+#include "net/http_download.h"
+#include "net/internet_settings.h"
 #include "net/openligadb.h"
+#include "ui/account_fields.h"
 #include "ui/background_work.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
@@ -54,6 +58,11 @@ OpenLigaDBDialog::OpenLigaDBDialog(TTipprunde& runde, TEinstellungen& einstellun
     zeile->addWidget(adresse_, 1);
     zeile->addWidget(abrufen_);
     form->addRow(QStringLiteral("A&dresse:"), zeile);
+    fingerabdruck_ =
+        neues_fingerabdruck_feld("FingerabdruckEdit", einstellungen_.OpenLigaDBFingerabdruck);
+    form->addRow(text_vertrautes_zertifikat(), fingerabdruck_);
+    zeitlimit_ = neues_zeitlimit_feld("ZeitlimitEdit", einstellungen_.OpenLigaDBZeitlimit);
+    form->addRow(text_zeitlimit(), zeitlimit_);
 
     zuordnung_ = new QTableWidget(0, 2);
     zuordnung_->setObjectName(QStringLiteral("ZuordnungGrid"));
@@ -89,9 +98,18 @@ OpenLigaDBDialog::OpenLigaDBDialog(TTipprunde& runde, TEinstellungen& einstellun
 }
 
 void OpenLigaDBDialog::abrufen() {
+    std::string fehler;
+    const auto fingerabdruck = net::FingerabdruckFeld(cp(fingerabdruck_->text()), fehler);
+    if (!fingerabdruck) {
+        meldungen_.fehler(meldungstext(fehler));
+        fingerabdruck_->setFocus();
+        return;
+    }
     einstellungen_.OpenLigaDBLiga = cp(liga_->text().trimmed());
     einstellungen_.OpenLigaDBSaison = saison_->value();
     einstellungen_.OpenLigaDBURL = cp(adresse_->text().trimmed());
+    einstellungen_.OpenLigaDBFingerabdruck = *fingerabdruck;
+    einstellungen_.OpenLigaDBZeitlimit = zeitlimit_->value();
     OpenLigaDBAbruf abruf = OpenLigaDBAbrufFuer(runde_, einstellungen_);
     abruf.Liga = einstellungen_.OpenLigaDBLiga;
     abruf.Saison = einstellungen_.OpenLigaDBSaison;
@@ -114,6 +132,18 @@ void OpenLigaDBDialog::abrufen() {
         } ende{abrufen_};
         plan_ = ImHintergrund([abruf] { return LadeOpenLigaDB(abruf); });
         plane();
+    } catch (const net::ZertifikatFehler& f) {
+        protokoll_->setPlainText(meldungstext(f.what()));
+        // The organiser's own server: trusted, the fetch runs again.
+        const auto adresse = net::ZerlegeAdresse(einstellungen_.OpenLigaDBURL);
+        if (ZertifikatVertrauenAnbieten(meldungen_,
+                                        adresse ? adresse->host : einstellungen_.OpenLigaDBURL,
+                                        f.fingerabdruck())) {
+            fingerabdruck_->setText(qs(f.fingerabdruck()));
+            abrufen();
+        } else {
+            meldungen_.fehler(meldungstext(f.what()));
+        }
     } catch (const Fehler& f) {
         protokoll_->setPlainText(meldungstext(f.what()));
         meldungen_.fehler(meldungstext(f.what()));

@@ -38,6 +38,8 @@ class OpenLigaDBDialog : public QDialog {
     QLineEdit* liga() const { return liga_; }
     QSpinBox* saison() const { return saison_; }
     QLineEdit* adresse() const { return adresse_; }
+    QLineEdit* fingerabdruck() const { return fingerabdruck_; }
+    QSpinBox* zeitlimit() const { return zeitlimit_; }
     QTableWidget* zuordnung() const { return zuordnung_; }
     QPlainTextEdit* protokoll() const { return protokoll_; }
     QPushButton* uebernehmenKnopf() const { return uebernehmen_; }
@@ -56,6 +58,8 @@ class OpenLigaDBDialog : public QDialog {
     QLineEdit* liga_ = nullptr;
     QSpinBox* saison_ = nullptr;
     QLineEdit* adresse_ = nullptr;
+    QLineEdit* fingerabdruck_ = nullptr;
+    QSpinBox* zeitlimit_ = nullptr;
     QPushButton* abrufen_ = nullptr;
     QTableWidget* zuordnung_ = nullptr;
     QPlainTextEdit* protokoll_ = nullptr;

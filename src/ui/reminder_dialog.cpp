@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "model/error.h"
+#include "ui/account_fields.h"
 #include "ui/background_work.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
@@ -71,6 +72,10 @@ ErinnerungDialog::ErinnerungDialog(TTipprunde& runde, TEinstellungen& einstellun
 }
 
 void ErinnerungDialog::senden() {
+    if (const auto fehler = smtp_->pruefen()) {
+        meldungen_.fehler(meldungstext(*fehler));
+        return;
+    }
     smtp_->uebernehmen(einstellungen_);
     try {
         SchreibeInternetoptionen(store_, einstellungen_);
@@ -100,6 +105,14 @@ void ErinnerungDialog::senden() {
         for (const auto& z : bericht.Protokoll) zeilen << qs(z);
         liste_->setPlainText(zeilen.join(QChar('\n')));
         if (bericht.NichtGesendet > 0) meldungen_.warnung(qs(bericht.Protokoll.back()));
+        // A refused certificate of the organiser's own server: trusted, the
+        // reminders go out on a second try.
+        if (ZertifikatVertrauenAnbieten(meldungen_, konto.Server + ":" + std::to_string(konto.Port),
+                                        bericht.UnbekanntesZertifikat)) {
+            einstellungen_.SMTPFingerabdruck = bericht.UnbekanntesZertifikat;
+            smtp_->zeige_fingerabdruck(einstellungen_.SMTPFingerabdruck);
+            senden();
+        }
     } catch (const Fehler& f) {
         meldungen_.fehler(meldungstext(f.what()));
         senden_->setEnabled(!plan_.Empfaenger.empty());

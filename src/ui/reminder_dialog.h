@@ -33,6 +33,7 @@ class ErinnerungDialog : public QDialog {
     QComboBox* sicherheit() const { return smtp_->sicherheit(); }
     QLineEdit* benutzer() const { return smtp_->benutzer(); }
     QLineEdit* passwort() const { return smtp_->passwort(); }
+    QLineEdit* fingerabdruck() const { return smtp_->fingerabdruck(); }
     QPlainTextEdit* liste() const { return liste_; }
     QPushButton* sendenKnopf() const { return senden_; }
 

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "net/internet_settings.h"
 #include "net/smtp.h"
+#include "ui/account_fields.h"
 #include "ui/qt_text.h"
 
 namespace kw::ui {
@@ -29,6 +31,8 @@ SmtpGruppe::SmtpGruppe(const TEinstellungen& e, QWidget* parent)
     passwort_ = new QLineEdit(qs(e.Connection3));
     passwort_->setObjectName(QStringLiteral("SMTPPasswortEdit"));
     passwort_->setEchoMode(QLineEdit::Password);
+    fingerabdruck_ = neues_fingerabdruck_feld("SMTPFingerabdruckEdit", e.SMTPFingerabdruck);
+    zeitlimit_ = neues_zeitlimit_feld("SMTPZeitlimitEdit", e.SMTPZeitlimit);
     // The usual port follows the kind of connection unless one was typed.
     connect(sicherheit_, &QComboBox::currentIndexChanged, this, [this](int i) {
         const int alt = port_->value();
@@ -42,6 +46,18 @@ SmtpGruppe::SmtpGruppe(const TEinstellungen& e, QWidget* parent)
     form->addRow(QStringLiteral("&Verschlüsselung:"), sicherheit_);
     form->addRow(QStringLiteral("&Benutzer:"), benutzer_);
     form->addRow(QStringLiteral("Pass&wort:"), passwort_);
+    form->addRow(text_vertrautes_zertifikat(), fingerabdruck_);
+    form->addRow(text_zeitlimit(), zeitlimit_);
+}
+
+std::optional<std::string> SmtpGruppe::pruefen() const {
+    std::string fehler;
+    if (!net::FingerabdruckFeld(cp(fingerabdruck_->text()), fehler)) return fehler;
+    return std::nullopt;
+}
+
+void SmtpGruppe::zeige_fingerabdruck(const std::string& fingerabdruck) {
+    fingerabdruck_->setText(qs(fingerabdruck));
 }
 
 void SmtpGruppe::uebernehmen(TEinstellungen& e) const {
@@ -50,6 +66,9 @@ void SmtpGruppe::uebernehmen(TEinstellungen& e) const {
     e.SMTPTLS = sicherheit_->currentIndex();
     e.SMTPUser = cp(benutzer_->text().trimmed());
     e.Connection3 = cp(passwort_->text());
+    std::string fehler;
+    e.SMTPFingerabdruck = net::FingerabdruckFeld(cp(fingerabdruck_->text()), fehler).value_or("");
+    e.SMTPZeitlimit = zeitlimit_->value();
 }
 
 }  // namespace kw::ui

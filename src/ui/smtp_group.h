@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <optional>
+#include <string>
 
 #include "settings/settings.h"
 
@@ -18,14 +20,22 @@ class SmtpGruppe : public QGroupBox {
   public:
     explicit SmtpGruppe(const TEinstellungen& e, QWidget* parent = nullptr);
 
-    // The fields into the settings (server, port, security, user, password).
+    // The refusal of what cannot be taken (a trusted certificate that is no
+    // fingerprint); none when the fields are fine.
+    std::optional<std::string> pruefen() const;
+    // The fields into the settings (server, port, security, user, password,
+    // trusted certificate, time limit); call pruefen first.
     void uebernehmen(TEinstellungen& e) const;
+    // Shows the trusted certificate the settings hold now.
+    void zeige_fingerabdruck(const std::string& fingerabdruck);
 
     QLineEdit* server() const { return server_; }
     QSpinBox* port() const { return port_; }
     QComboBox* sicherheit() const { return sicherheit_; }
     QLineEdit* benutzer() const { return benutzer_; }
     QLineEdit* passwort() const { return passwort_; }
+    QLineEdit* fingerabdruck() const { return fingerabdruck_; }
+    QSpinBox* zeitlimit() const { return zeitlimit_; }
 
   private:
     QLineEdit* server_ = nullptr;
@@ -33,6 +43,8 @@ class SmtpGruppe : public QGroupBox {
     QComboBox* sicherheit_ = nullptr;
     QLineEdit* benutzer_ = nullptr;
     QLineEdit* passwort_ = nullptr;
+    QLineEdit* fingerabdruck_ = nullptr;
+    QSpinBox* zeitlimit_ = nullptr;
 };
 
 }  // namespace kw::ui

@@ -139,7 +139,16 @@ void UpdateDialog::abarbeiten() {
         unterwegs_ = false;
         sanduhr(false);
         emit downloadBeendet();
+        zertifikat_anbieten();
     }
+}
+
+void UpdateDialog::zertifikat_anbieten() {
+    // Only to the user at the dialog: the version check does not show it.
+    const std::string fingerabdruck = update_.UnbekanntesZertifikat;
+    if (fingerabdruck.empty() || !isVisible() || !ZertifikatVertrauen) return;
+    const auto adresse = net::ZerlegeAdresse(e_.UpdateURL);
+    if (ZertifikatVertrauen(adresse ? adresse->host : e_.UpdateURL, fingerabdruck)) starten();
 }
 
 void UpdateDialog::zeige_stand() {

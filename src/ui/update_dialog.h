@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "net/http_download.h"
 #include "net/results_update.h"
@@ -47,6 +48,10 @@ class UpdateDialog : public QDialog {
 
     // "Einstellungen": shows the update settings dialog.
     std::function<void()> EinstellungenZeigen;
+    // After a download the server's certificate refused: shows its
+    // fingerprint, asks whether to trust exactly it (server, fingerprint)
+    // and stores it when so; true then, and the download starts again.
+    std::function<bool(const std::string&, const std::string&)> ZertifikatVertrauen;
 
     QPushButton* bStart = nullptr;
     QPushButton* bStop = nullptr;
@@ -74,6 +79,7 @@ class UpdateDialog : public QDialog {
     void protokoll_zeigen(bool an);
     void sanduhr(bool an);
     void zeige_stand();
+    void zertifikat_anbieten();
 
     net::ErgebnisUpdate& update_;
     TEinstellungen& e_;

@@ -6,11 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "net/dialog_texts.h"
 #include "net/internet_settings.h"
+#include "ui/account_fields.h"
 #include "ui/internet_options.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 
 namespace kw::ui {
@@ -42,6 +45,11 @@ UpdateSetupDialog::UpdateSetupDialog(TEinstellungen& e, SettingsStore& store, Me
     PortEdit->setToolTip(
         QStringLiteral("Port des Proxys, wenn er nicht im Proxy-Namen angegeben ist. Der Port des "
                        "Servers gehört in die Aktualisierungs-URL."));
+    FingerabdruckEdit = neues_fingerabdruck_feld("FingerabdruckEdit", "");
+    form->addRow(text_vertrautes_zertifikat(), FingerabdruckEdit);
+    ZeitlimitEdit = neues_zeitlimit_feld("ZeitlimitEdit", kZeitlimitUpdate);
+    ZeitlimitEdit->setMaximumWidth(100);
+    form->addRow(text_zeitlimit(), ZeitlimitEdit);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -67,13 +75,20 @@ void UpdateSetupDialog::showEvent(QShowEvent* event) {
         UpdateURLEdit->setText(qs(e_.UpdateURL));
         ProxyStrEdit->setText(qs(e_.ProxyIP));
         PortEdit->setText(QString::number(e_.Port));
+        FingerabdruckEdit->setText(qs(e_.UpdateFingerabdruck));
+        ZeitlimitEdit->setValue(e_.UpdateZeitlimit);
     }
     QDialog::showEvent(event);
 }
 
 void UpdateSetupDialog::accept() {
-    net::UpdateSetupUebernehmen(e_, cp(UpdateURLEdit->text()), cp(ProxyStrEdit->text()),
-                                cp(PortEdit->text()));
+    if (const auto fehler = net::UpdateSetupUebernehmen(
+            e_, cp(UpdateURLEdit->text()), cp(ProxyStrEdit->text()), cp(PortEdit->text()),
+            cp(FingerabdruckEdit->text()), ZeitlimitEdit->value())) {
+        meldungen_.fehler(meldungstext(*fehler));
+        FingerabdruckEdit->setFocus();
+        return;
+    }
     InternetoptionenSpeichern(store_, e_, meldungen_);
     QDialog::accept();
 }

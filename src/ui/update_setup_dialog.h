@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace kw::ui {
 
@@ -22,7 +23,9 @@ class UpdateSetupDialog : public QDialog {
 
     QLineEdit* UpdateURLEdit = nullptr;
     QLineEdit* ProxyStrEdit = nullptr;
-    QLineEdit* PortEdit = nullptr;  // the proxy's port when "ProxyStrEdit" names none
+    QLineEdit* PortEdit = nullptr;           // the proxy's port when "ProxyStrEdit" names none
+    QLineEdit* FingerabdruckEdit = nullptr;  // the trusted certificate
+    QSpinBox* ZeitlimitEdit = nullptr;       // seconds for a whole download
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 

@@ -51,18 +51,27 @@ TEST(EMailFormular, PortFollowsTypeAndTls) {
     }
 }
 
+const std::string kFingerabdruck =
+    "0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:"
+    "F0";
+
 TEST(EMailFormular, OkTakesTheValuesIntoTheSettings) {
     TEinstellungen e;
     e.Connection = "alt";
     e.IMapPort = 1143;
+    e.TLSZertifikatVertrauen = true;  // the old switch of earlier settings
+    EXPECT_FALSE(EMailFormularAnzeigen(e).AltesVertrauen) << "without TLS it changes nothing";
+    e.TLSEncrypted = true;
     EMailFormular f = EMailFormularAnzeigen(e);
+    EXPECT_TRUE(f.AltesVertrauen);
     f.Server = "  mail.example.org ";
     f.Benutzer = "tipps";
     f.Kennwort = "neu";  // the field was not entered: the stored one stays
     f.Loeschen = true;
     f.Trennzeichen = 1;
     f.TLS = true;
-    f.ZertifikatVertrauen = true;
+    f.Fingerabdruck = " 0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    f.Zeitlimit = 90;
     f.Ordner = " ";
     f.Port = " 995";
     ASSERT_FALSE(EMailFormularUebernehmen(f, e));
@@ -75,7 +84,9 @@ TEST(EMailFormular, OkTakesTheValuesIntoTheSettings) {
     EXPECT_FALSE(e.ConnectionEingegeben);
     EXPECT_TRUE(e.DeleteTippMessages);
     EXPECT_TRUE(e.TLSEncrypted);
-    EXPECT_TRUE(e.TLSZertifikatVertrauen);
+    EXPECT_EQ(e.PopFingerabdruck, kFingerabdruck);
+    EXPECT_FALSE(e.TLSZertifikatVertrauen) << "saving ends the old switch";
+    EXPECT_EQ(e.PopZeitlimit, 90);
     EXPECT_EQ(e.EMailSeperator, ",");
 
     f.KennwortBearbeitet = true;
@@ -95,7 +106,23 @@ TEST(EMailFormular, OkTakesTheValuesIntoTheSettings) {
     EXPECT_EQ(k.Benutzer, "Jörg");
     EXPECT_EQ(k.Passwort, "neu");
     EXPECT_TRUE(k.TLS);
-    EXPECT_TRUE(k.ZertifikatVertrauen);
+    EXPECT_EQ(k.VertrauteZertifikate, std::vector<std::string>{kFingerabdruck});
+    EXPECT_FALSE(k.ZertifikatVertrauen);
+    EXPECT_EQ(k.Gesamtzeit.Sekunden, 90);
+}
+
+TEST(EMailFormular, RefusesATrustedCertificateThatIsNoFingerprint) {
+    TEinstellungen e;
+    e.PopServer = "alt";
+    e.TLSZertifikatVertrauen = true;
+    EMailFormular f = EMailFormularAnzeigen(e);
+    f.Server = "neu";
+    f.Fingerabdruck = "AB:CD";
+    EXPECT_EQ(cp1252_to_utf8(EMailFormularUebernehmen(f, e).value_or("")),
+              "'AB:CD' ist kein SHA-256-Fingerabdruck (64 Hexadezimalziffern, mit oder ohne "
+              "Doppelpunkte).");
+    EXPECT_EQ(e.PopServer, "alt");  // nothing taken
+    EXPECT_TRUE(e.TLSZertifikatVertrauen);
 }
 
 TEST(EMailFormular, RefusesAPortThatIsNoPort) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "net/ftp_sync.h"
 #include "settings/settings.h"
 #include "support/ftp_server.h"
@@ -137,7 +138,8 @@ TEST(FtpSync, UploadsFolderTreeByteIdenticalWithAndWithoutTls) {
 }
 
 // The test server's certificate is its own: refused unless the user trusts
-// it explicitly, and then the transfer is still encrypted.
+// it explicitly, and then the transfer is still encrypted. Here the trust is
+// the old switch of earlier settings, which still works.
 TEST(FtpSync, OwnCertificateOnlyWithExplicitTrust) {
     test::FtpServer server(test::FtpServer::Art::TLS);
     Homepage hp;
@@ -145,10 +147,12 @@ TEST(FtpSync, OwnCertificateOnlyWithExplicitTrust) {
     e.CAFile.clear();
     const auto abgelehnt = synchronisiere(e);
     EXPECT_FALSE(abgelehnt.ergebnis.erfolgreich);
+    const std::string fingerabdruck = FingerabdruckAusDatei(server.ca_file());
     EXPECT_EQ(cp1252_to_utf8(abgelehnt.ergebnis.meldung),
               "Das Zertifikat des FTP-Servers 127.0.0.1 ist ungültig oder nicht "
-              "vertrauenswürdig. Ist es ein selbst ausgestelltes Zertifikat Ihres eigenen "
-              "Servers, können Sie ihm in den FTP-Einstellungen ausdrücklich vertrauen.");
+              "vertrauenswürdig." +
+                  cp1252_to_utf8(SatzFingerabdruck(fingerabdruck)));
+    EXPECT_EQ(abgelehnt.ergebnis.unbekanntes_zertifikat, fingerabdruck);
     EXPECT_FALSE(fs::exists(server.root() / "www"));
 
     e.ZertifikatVertrauen = true;
@@ -274,9 +278,20 @@ TEST(FtpSync, CommandLineNeedsPasswordAndRefusesUntrustedCertificate) {
     EXPECT_EQ(lauf.err.find(server.password()), std::string::npos);
     EXPECT_FALSE(fs::exists(server.root() / "www" / "index.html"));
 
+    // The old switch is gone from the command line: it says what to use.
+    auto alt = args;
+    alt.push_back("--zertifikat-vertrauen");
+    const auto alter_schalter = test::run_program(KW_CLI, alt);
+    EXPECT_EQ(alter_schalter.exit_code, 1);
+    EXPECT_NE(alter_schalter.err.find("--zertifikat-vertrauen gibt es nicht mehr: vertrauen Sie "
+                                      "genau dem Zertifikat Ihres Servers mit --fingerabdruck "
+                                      "SHA256 oder --zertifikat DATEI."),
+              std::string::npos)
+        << alter_schalter.err;
+
     // Trusted explicitly, the same certificate is taken and the upload runs.
     auto vertrauen = args;
-    vertrauen.push_back("--zertifikat-vertrauen");
+    vertrauen.insert(vertrauen.end(), {"--zertifikat", server.ca_file()});
     setenv("KUGELWERK_FTP_KENNWORT", server.password().c_str(), 1);
     const auto getraut = test::run_program(KW_CLI, vertrauen);
     unsetenv("KUGELWERK_FTP_KENNWORT");

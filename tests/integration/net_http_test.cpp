@@ -7,6 +7,7 @@
 
 #include "files/container.h"
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "net/http_download.h"
 #include "net/results_update.h"
 #include "net/update_wiring.h"
@@ -94,12 +95,14 @@ TEST_F(HttpDownload, HttpsWithVerifiedCertificate) {
     ASSERT_TRUE(a.ok) << a.grund;
     EXPECT_EQ(test::read_file(ziel_ / "ziel"), inhalt_);
 
-    // A certificate nobody vouches for is refused, not silently accepted.
+    // A certificate nobody vouches for is refused, not silently accepted; the
+    // refusal names its fingerprint.
     const auto b = hole(download(server.url("bundesliga.blexd")));
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.grund,
               "Das Zertifikat des Servers 127.0.0.1 ist ungültig oder nicht "
-              "vertrauenswürdig.");
+              "vertrauenswürdig." +
+                  cp1252_to_utf8(SatzFingerabdruck(FingerabdruckAusDatei(server.ca_file()))));
 }
 
 TEST_F(HttpDownload, ThroughProxy) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QString>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -155,6 +156,26 @@ class SaisonCli : public test::MitDovecot<::testing::Test> {
 
     std::unique_ptr<TTipprunde> oeffne() { return test::oeffne_spieldatei(datei()); }
 
+    // A run after the first matchday, with Hans's mail in the mailbox, while
+    // OpenLigaDB trickles ten bytes a second (with the limit of its account,
+    // if given); a run without an end fails here.
+    test::Lauf saison_mit_tropfendem_openligadb(std::vector<std::string> extra,
+                                                const char* zeitlimit = nullptr) {
+        antwort(saison_json(true, 24 * 8));
+        test::HttpServer tropfen(dir_ / "web", test::HttpServer::Art::Tropfen);
+        {
+            ui::QtSettingsStore store(QString::fromStdString(ini()));
+            store.write("Internet", "OpenLigaDBURL",
+                        "http://127.0.0.1:" + std::to_string(tropfen.port()));
+            if (zeitlimit) store.write("Internet", "OpenLigaDBZeitlimit", zeitlimit);
+        }
+        server().deliver(tippmail());
+        const auto start = std::chrono::steady_clock::now();
+        const auto lauf = saison(std::move(extra));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+        return lauf;
+    }
+
     test::Lauf saison(std::vector<std::string> extra = {}) {
         setenv("KUGELWERK_FTP_KENNWORT", ftp_.password().c_str(), 1);
         std::vector<std::string> args{
@@ -254,6 +275,47 @@ TEST_F(SaisonCli, NoRemindersBeforeTheirTimeAndNoSecondRunAtOnce) {
     EXPECT_EQ(gesperrt.exit_code, 1);
     EXPECT_TRUE(enthaelt(gesperrt.out, "Ein anderer Lauf arbeitet gerade")) << gesperrt.out;
     EXPECT_TRUE(smtp_.mails().empty());
+}
+
+// A server that trickles ten bytes a second never trips an idle check. Its
+// step ends with the time limit of its account; the steps after it still run.
+TEST_F(SaisonCli, ATricklingServerEndsItsStepAndTheOthersRun) {
+    const auto lauf = saison_mit_tropfendem_openligadb({"--zeitlimit", "300"}, "2");
+    EXPECT_EQ(lauf.exit_code, 1) << lauf.out;
+    EXPECT_TRUE(enthaelt(lauf.out,
+                         "Ergebnisse: FEHLER: Zeitlimit überschritten: Der Abruf von OpenLigaDB "
+                         "wurde nach 2 Sekunden abgebrochen. Es wurde nichts übernommen."))
+        << lauf.out;
+    EXPECT_TRUE(enthaelt(lauf.out, "1 Schritt(e) fehlgeschlagen.")) << lauf.out;
+    const auto r = oeffne();
+    EXPECT_EQ(r->Paarungen[1][0].Heim->Tore[1], -1) << "no result from a cut answer";
+    EXPECT_EQ(r->tipper(0).Tipps[2].size(), 2u) << "the mail step ran after it";
+    EXPECT_TRUE(fs::exists(ftp_.root() / "www" / "index.html")) << "and the upload";
+}
+
+// --zeitlimit bounds the whole run: each step gets what is left, a step
+// that finds nothing left is not begun, and the run ends with its lock.
+TEST_F(SaisonCli, TheWholeRunEndsInItsTimeAndLeavesNoLock) {
+    const auto lauf = saison_mit_tropfendem_openligadb({"--zeitlimit", "3"});
+    EXPECT_EQ(lauf.exit_code, 1) << lauf.out;
+    const std::string nicht_begonnen = " wurde nicht mehr begonnen.";
+    for (const std::string& zeile :
+         {std::string("Ergebnisse: FEHLER: Zeitlimit überschritten: Der Abruf von OpenLigaDB "
+                      "wurde nach 3 Sekunden abgebrochen."),
+          "Postfach: FEHLER: Zeitlimit überschritten: Die Verbindung zum Mail-Server 127.0.0.1:" +
+              std::to_string(server().imap_port()) + nicht_begonnen,
+          std::string("FTP: FEHLER: Zeitlimit überschritten: Die FTP-Übertragung") +
+              nicht_begonnen})
+        EXPECT_TRUE(enthaelt(lauf.out, zeile)) << zeile << "\n" << lauf.out;
+    // What needs no network still happens.
+    EXPECT_TRUE(fs::exists(homepage() / "index.html"));
+    EXPECT_EQ(server().mails().size(), 1u) << "the mail stays on the server";
+
+    // The next run finds the game file free.
+    const auto danach =
+        run_program(KW_CLI, {"saison", datei(), "--erinnerung", "5", "--einstellungen", ini()});
+    EXPECT_EQ(danach.exit_code, 0) << danach.out;
+    EXPECT_FALSE(enthaelt(danach.out, "Ein anderer Lauf arbeitet gerade")) << danach.out;
 }
 
 }  // namespace

@@ -27,14 +27,25 @@ TEST(PraefixZahl, ValidPrefixCounts) {
     for (const auto& f : faelle) EXPECT_EQ(praefix_zahl(f.text), f.wert) << f.text;
 }
 
+const std::string kFingerabdruck =
+    "0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:"
+    "F0";
+
 TEST(UpdateSetup, TakesFieldsAndPortPrefix) {
     TEinstellungen e;
-    UpdateSetupUebernehmen(e, "http://example.org/x.blexd", "proxy:3128", "8080a");
+    ASSERT_FALSE(UpdateSetupUebernehmen(e, "http://example.org/x.blexd", "proxy:3128", "8080a",
+                                        kFingerabdruck, 45));
     EXPECT_EQ(e.UpdateURL, "http://example.org/x.blexd");
     EXPECT_EQ(e.ProxyIP, "proxy:3128");
     EXPECT_EQ(e.Port, 8080);
-    UpdateSetupUebernehmen(e, "u", "", "x");
+    EXPECT_EQ(e.UpdateFingerabdruck, kFingerabdruck);
+    EXPECT_EQ(e.UpdateZeitlimit, 45);
+    ASSERT_FALSE(UpdateSetupUebernehmen(e, "u", "", "x", "", 45));
     EXPECT_EQ(e.Port, 0);
+    EXPECT_EQ(e.UpdateFingerabdruck, "");
+    // A trusted certificate that is no fingerprint: refused, nothing taken.
+    EXPECT_TRUE(UpdateSetupUebernehmen(e, "v", "", "81", "12:34", 45));
+    EXPECT_EQ(e.UpdateURL, "u");
 }
 
 TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
@@ -47,7 +58,7 @@ TEST(FTPSetup, TrimsFieldsAndKeepsPortUnlessWholeNumber) {
         TEinstellungen e;
         e.FTPPort = 4711;
         FTPSetupUebernehmen(e, " ftp.example.org ", " hans ", " pw ", f.port, " \\www\\tipp ",
-                            " /home/hans/hp ", false);
+                            " /home/hans/hp ", "", 60);
         EXPECT_EQ(e.FTPPort, f.erwartet) << f.port;
         EXPECT_EQ(e.FTPServer, "ftp.example.org");
         EXPECT_EQ(e.FTPUser, "hans");
@@ -81,7 +92,9 @@ namespace {
 // store, the password scrambled there and in clear in the account.
 TEST(FTPSetup, AccountSurvivesTheStore) {
     TEinstellungen e;
-    FTPSetupUebernehmen(e, "ftp.example.org", "hans", "Geheim 42", "2121", "www/tipp", "/hp", true);
+    e.FTPZertifikatVertrauen = true;  // the old switch of earlier settings
+    ASSERT_FALSE(FTPSetupUebernehmen(e, "ftp.example.org", "hans", "Geheim 42", "2121", "www/tipp",
+                                     "/hp", kFingerabdruck, 900));
     MemorySettingsStore store;
     SchreibeInternetoptionen(store, e);
     SchreibeDateienUndAnsicht(store, e);
@@ -97,7 +110,9 @@ TEST(FTPSetup, AccountSurvivesTheStore) {
     EXPECT_EQ(k.Connection2, "Geheim 42");
     EXPECT_EQ(k.FTPRemoteDir, "www/tipp");
     EXPECT_EQ(k.BrowseFolder, "/hp");
-    EXPECT_TRUE(k.ZertifikatVertrauen);
+    EXPECT_EQ(k.VertrauteZertifikate, std::vector<std::string>{kFingerabdruck});
+    EXPECT_FALSE(k.ZertifikatVertrauen) << "saving the FTP settings ends the old switch";
+    EXPECT_EQ(k.Gesamtzeit.Sekunden, 900);
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"ProxyIP", ""},
           {"Port", "80"},
           {"KeepManipulation", "0"},
+          {"UpdateFingerabdruck", ""},
+          {"UpdateZeitlimit", "120"},
           {"EType", "0"},
           {"PopServer", ""},
           {"PopPort", "110"},
@@ -119,6 +121,8 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"IMapFolder", "INBOX"},
           {"TLSEncrypted", "0"},
           {"TLSZertifikatVertrauen", "0"},
+          {"PopFingerabdruck", ""},
+          {"PopZeitlimit", "600"},
           {"Account", ""},
           {"Connection", ""},
           {"DeleteTippMessages", "0"},
@@ -131,14 +135,20 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"Connection2", ""},
           {"FTPRemoteDir", ""},
           {"FTPZertifikatVertrauen", "0"},
+          {"FTPFingerabdruck", ""},
+          {"FTPZeitlimit", "1800"},
           {"SMTPServer", ""},
           {"SMTPPort", "587"},
           {"SMTPTLS", "1"},
           {"SMTPUser", ""},
           {"Connection3", ""},
+          {"SMTPFingerabdruck", ""},
+          {"SMTPZeitlimit", "300"},
           {"OpenLigaDBURL", "https://api.openligadb.de"},
           {"OpenLigaDBLiga", "bl1"},
-          {"OpenLigaDBSaison", "0"}}},
+          {"OpenLigaDBSaison", "0"},
+          {"OpenLigaDBFingerabdruck", ""},
+          {"OpenLigaDBZeitlimit", "120"}}},
         {"HPGenerator",
          {{"HPTitle", "Bundesliga Tipp-Runde"},
           {"HPWelcome", "Willkommen!"},
@@ -189,6 +199,13 @@ TEST(Einstellungen, DefaultsAsStored) {
 }
 
 // A record with every stored field away from its default.
+// A fingerprint of 32 equal bytes, written as the settings hold one.
+std::string fingerabdruck(char ziffer) {
+    std::string fp(95, ziffer);
+    for (std::size_t i = 2; i < fp.size(); i += 3) fp[i] = ':';
+    return fp;
+}
+
 TEinstellungen alles_anders() {
     TEinstellungen e;
     e.LastFiles = {"/a/eins.bltip", "/b/zwei.bltip", W("/c/drei ä.bltip"), "/d/vier.kgwk"};
@@ -237,6 +254,8 @@ TEinstellungen alles_anders() {
     e.ProxyIP = "proxy.local";
     e.Port = 3128;
     e.KeepManipulation = true;
+    e.UpdateFingerabdruck = fingerabdruck('A');
+    e.UpdateZeitlimit = 30;
     e.EType = TEinstellungen::IMAP;
     e.PopServer = "mail.example.org";
     e.PopPort = 995;
@@ -244,6 +263,8 @@ TEinstellungen alles_anders() {
     e.IMapFolder = "Tipps";
     e.TLSEncrypted = true;
     e.TLSZertifikatVertrauen = true;
+    e.PopFingerabdruck = fingerabdruck('B');
+    e.PopZeitlimit = 31;
     e.Account = "tipps";
     e.Connection = W("Pöst");
     e.DeleteTippMessages = true;
@@ -256,14 +277,20 @@ TEinstellungen alles_anders() {
     e.Connection2 = "ftp;=\"'";
     e.FTPRemoteDir = "htdocs/tipp";
     e.FTPZertifikatVertrauen = true;
+    e.FTPFingerabdruck = fingerabdruck('C');
+    e.FTPZeitlimit = 32;
     e.SMTPServer = "smtp.example.org";
     e.SMTPPort = 465;
     e.SMTPTLS = TEinstellungen::SMTPImplizit;
     e.SMTPUser = "chef";
     e.Connection3 = W("smtp;ä");
+    e.SMTPFingerabdruck = fingerabdruck('D');
+    e.SMTPZeitlimit = 33;
     e.OpenLigaDBURL = "http://127.0.0.1:8080/";
     e.OpenLigaDBLiga = "bl2";
     e.OpenLigaDBSaison = 2024;
+    e.OpenLigaDBFingerabdruck = fingerabdruck('E');
+    e.OpenLigaDBZeitlimit = 34;
     e.HPTitle = "Stammtisch";
     e.HPWelcome = "Hallo!";
     e.Memo = {"Zeile 1", "", "<b>fett</b>"};
@@ -387,6 +414,10 @@ TEST(Einstellungen, DamagedValuesReadAsDefault) {
         {"Internet", "EMailSeperator", ";,"},
         {"Internet", "Connection", std::string(256, 'c')},
         {"Internet", "UpdateURL", std::string(5000, 'u')},
+        {"Internet", "PopFingerabdruck", "AB:CD:EF"},
+        {"Internet", "FTPFingerabdruck", std::string(64, 'g')},
+        {"Internet", "FTPZeitlimit", "0"},
+        {"Internet", "SMTPZeitlimit", "86401"},
         {"HPGenerator", "LayoutInt", "7"},
         {"HPGenerator", "MemoCount", "lots"},
         {"HPGenerator", "MemoCount", "99999999999"},
@@ -432,6 +463,10 @@ TEST(Einstellungen, ValuesReadAsTheUserMeantThem) {
         {"Options", "BrowseFolder", "",
          [](const TEinstellungen& e) { return e.BrowseFolder.empty(); }},
         {"HPGenerator", "HPTitle", "", [](const TEinstellungen& e) { return e.HPTitle.empty(); }},
+        // A fingerprint edited by hand in the file, as openssl prints it.
+        {"Internet", "UpdateFingerabdruck",
+         " sha256 Fingerprint=aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ",
+         [](const TEinstellungen& e) { return e.UpdateFingerabdruck == fingerabdruck('A'); }},
     };
     for (const auto& c : cases) {
         MemorySettingsStore store;

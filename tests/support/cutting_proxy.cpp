@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 namespace kw::test {
 namespace {
@@ -49,6 +52,13 @@ CuttingProxy::CuttingProxy(int target_port, std::size_t cut_after_bytes)
     thread_ = std::thread([this] { run(); });
 }
 
+std::unique_ptr<CuttingProxy> CuttingProxy::trickling(int target_port, std::size_t free_bytes,
+                                                      std::size_t bytes_per_second) {
+    auto proxy = std::make_unique<CuttingProxy>(target_port, free_bytes);
+    proxy->trickle_ = bytes_per_second;
+    return proxy;
+}
+
 CuttingProxy::~CuttingProxy() {
     stop_ = true;
     thread_.join();
@@ -74,18 +84,39 @@ void CuttingProxy::forward(int client) {
     }
     std::size_t from_server = 0;
     char buf[16384];
+    std::string held;  // from the server, still to trickle to the client
+    auto next_drop = std::chrono::steady_clock::now();
     bool open = true;
     while (open && !stop_) {
-        pollfd p[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
-        if (poll(p, 2, 100) < 0) break;
+        // Trickling reads from the server only what it can hand on soon.
+        const bool read_server = trickle_ == 0 || held.size() < 4096;
+        pollfd p[2] = {{client, POLLIN, 0},
+                       {server, static_cast<short>(read_server ? POLLIN : 0), 0}};
+        if (poll(p, 2, trickle_ ? 20 : 100) < 0) break;
         if (p[0].revents) {
             const ssize_t n = recv(client, buf, sizeof buf, 0);
             open = n > 0 && send_all(server, buf, static_cast<std::size_t>(n));
+        }
+        if (open && trickle_ > 0 && !held.empty() &&
+            std::chrono::steady_clock::now() >= next_drop) {
+            const std::size_t n = std::min(held.size(), trickle_);
+            open = send_all(client, held.data(), n);
+            held.erase(0, n);
+            next_drop = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         }
         if (open && p[1].revents) {
             const ssize_t n = recv(server, buf, sizeof buf, 0);
             if (n <= 0) break;
             std::size_t take = static_cast<std::size_t>(n);
+            if (trickle_ > 0) {
+                // The free bytes go at once, the rest waits its turn.
+                const std::size_t frei = from_server < cut_after_ ? cut_after_ - from_server : 0;
+                const std::size_t jetzt = std::min(frei, take);
+                open = send_all(client, buf, jetzt);
+                held.append(buf + jetzt, take - jetzt);
+                from_server += take;
+                continue;
+            }
             if (from_server + take >= cut_after_) {
                 take = cut_after_ - from_server;
                 send_all(client, buf, take);

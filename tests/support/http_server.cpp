@@ -52,13 +52,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.end_headers()
             self.wfile.write(data[:len(data) // 2])
             self.wfile.flush()
-        elif art == 'langsam':
+        elif art in ('langsam', 'tropfen'):
             self.send_header('Content-Length', str(len(data)))
             self.end_headers()
             for i in range(0, len(data), 10):
                 self.wfile.write(data[i:i + 10])
                 self.wfile.flush()
-                time.sleep(0.05)
+                time.sleep(0.05 if art == 'langsam' else 1)
         self.close_connection = True
 
     def do_POST(self):
@@ -96,6 +96,8 @@ const char* art_name(HttpServer::Art art) {
             return "abbruch";
         case HttpServer::Art::Langsam:
             return "langsam";
+        case HttpServer::Art::Tropfen:
+            return "tropfen";
         case HttpServer::Art::Stumm:
             return "stumm";
         case HttpServer::Art::Proxy:

@@ -22,6 +22,7 @@ class HttpServer {
         OhneLaenge,  // the files without Content-Length
         Abbruch,     // announces the whole length, sends half and hangs up
         Langsam,     // announces the length and sends a few bytes now and then
+        Tropfen,     // announces the length and sends 10 bytes a second
         Stumm,       // takes the request and never answers
         Proxy,       // a forward proxy for plain HTTP
     };

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 
 #include "intake/mailbox_import.h"
 #include "model/text.h"
+#include "net/certificate_trust.h"
 #include "settings/settings.h"
 #include "support/dovecot_suite.h"
 #include "support/round_builder.h"
@@ -36,6 +38,7 @@
 #include "ui/mailbox_dialog.h"
 #include "ui/message_text_dialog.h"
 #include "ui/password_dialog.h"
+#include "ui/qt_text.h"
 #include "ui/smtp_group.h"
 #include "ui/tipper_choice_dialog.h"
 #include "ui/tipper_page.h"
@@ -253,6 +256,50 @@ TEST_F(Eingang, ImportThroughTheDialogOverPop3AndImap4) {
     }
 }
 
+// Settings with the old switch keep working until the e-mail settings are
+// saved; then the server's certificate is refused and offered for trust
+// with its fingerprint, and confirmed, the import runs again.
+TEST_F(Eingang, OldSwitchEndsWithSavingAndTheCertificateIsTrustedOnConfirmation) {
+    const std::string fp = net::FingerabdruckAusDatei(server().ca_file());
+    auto importieren = [&] {
+        QStringList protokoll;
+        importdialog([&](ui::PostfachDialog* d) {
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+            warte_auf_ende(d);
+            warte_auf_ende(d);  // the second run after a trusted certificate
+            protokoll = zeilen(d->Listbox2);
+        });
+        return protokoll;
+    };
+    const QString importiert = u("Nachricht #1: Tipps von Hans für den 1. Spieltag importiert!");
+    server().deliver(formular("Hans", "Hans", "geheim"));
+    konto(Postfachart::IMAP4, true, server().password());  // the old switch is on
+    EXPECT_TRUE(importieren().contains(importiert));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('\n').toStdString();
+
+    beim_dialog<ui::EMailEinstellungenDialog>([](ui::EMailEinstellungenDialog* d) {
+        EXPECT_TRUE(d->AltesVertrauenHinweis->isVisibleTo(d));
+        d->accept();
+    });
+    w().aktion(QStringLiteral("EMailEinstellungen1"))->trigger();
+    EXPECT_EQ(w().store().read("Internet", "TLSZertifikatVertrauen").value_or(""), "0");
+
+    r().tipper(0).Tipps[1].clear();
+    EXPECT_FALSE(importieren().contains(importiert)) << "declined";
+    ASSERT_EQ(m().texte.size(), 1);
+    const QString frage = ui::meldungstext(
+        net::FrageZertifikatVertrauen("127.0.0.1:" + std::to_string(server().imaps_port()), fp));
+    EXPECT_EQ(m().texte[0], frage);
+    EXPECT_TRUE(r().tipper(0).Tipps[1].empty());
+
+    m().texte.clear();
+    m().antworten = {true};
+    EXPECT_TRUE(importieren().contains(importiert));
+    EXPECT_EQ(m().texte, QStringList({frage}));
+    EXPECT_EQ(r().tipper(0).Tipps[1].size(), 2u);
+    EXPECT_EQ(w().store().read("Internet", "PopFingerabdruck").value_or(""), fp);
+}
+
 TEST_F(Eingang, PasswordIsAskedAndKept) {
     server().deliver(formular("Hans", "Hans", "geheim"));
     konto(Postfachart::POP3, false, "");
@@ -418,8 +465,9 @@ TEST_F(Eingang, EMailSettingsAreStored) {
         EXPECT_EQ(d->edPassword->echoMode(), QLineEdit::Password);
         EXPECT_TRUE(d->PopRadio->isChecked());
         EXPECT_FALSE(d->Edit1->isVisibleTo(d));
-        EXPECT_FALSE(d->ZertifikatCheck->isChecked());
-        EXPECT_FALSE(d->ZertifikatCheck->isEnabled());
+        EXPECT_TRUE(d->FingerabdruckEdit->text().isEmpty());
+        EXPECT_FALSE(d->FingerabdruckEdit->isEnabled());
+        EXPECT_FALSE(d->AltesVertrauenHinweis->isVisibleTo(d));
         d->edHost->setText(QStringLiteral("mail.example.org"));
         // The reminders' outgoing server stands beside the mailbox.
         d->SmtpFelder->server()->setText(QStringLiteral("smtp.example.org"));
@@ -442,8 +490,11 @@ TEST_F(Eingang, EMailSettingsAreStored) {
         EXPECT_EQ(d->Edit1->text(), QStringLiteral("INBOX"));
         d->CheckBox1->click();
         EXPECT_EQ(d->edPort->text(), QStringLiteral("993"));
-        EXPECT_TRUE(d->ZertifikatCheck->isEnabled());
-        d->ZertifikatCheck->click();
+        EXPECT_TRUE(d->FingerabdruckEdit->isEnabled());
+        tippe_in(
+            d->FingerabdruckEdit,
+            QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0"));
+        d->ZeitlimitEdit->setValue(120);
         d->DeleteMailCheck->click();
         EXPECT_FALSE(d->DeleteMailCheck->isChecked());
         d->DeleteMailCheck->click();
@@ -466,7 +517,10 @@ TEST_F(Eingang, EMailSettingsAreStored) {
     EXPECT_EQ(g.PopPort, 110);
     EXPECT_EQ(g.IMapFolder, "Tipps");
     EXPECT_TRUE(g.TLSEncrypted);
-    EXPECT_TRUE(g.TLSZertifikatVertrauen);
+    EXPECT_EQ(g.PopFingerabdruck,
+              "0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:"
+              "C3:D2:E1:F0");
+    EXPECT_EQ(g.PopZeitlimit, 120);
     EXPECT_TRUE(g.DeleteTippMessages);
     EXPECT_EQ(g.EMailSeperator, ",");
     EXPECT_EQ(g.Connection, W("Pöst"));

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "files/exchange_text.h"
 #include "model/text.h"
 #include "model/version.h"
+#include "net/certificate_trust.h"
 #include "settings/password_scramble.h"
 #include "support/ftp_server.h"
 #include "support/http_server.h"
@@ -303,6 +306,13 @@ TEST_F(InternetTest, UpdateSettingsDialogStoresItsFields) {
             s->UpdateURLEdit->setText(QStringLiteral("http://ergebnisse.example.net/bl.blexd"));
             s->ProxyStrEdit->setText(QStringLiteral("proxy.example.net"));
             s->PortEdit->setText(QStringLiteral("3128x"));
+            EXPECT_EQ(s->ZeitlimitEdit->value(), 120);
+            s->ZeitlimitEdit->setValue(45);
+            // A trusted certificate that is no fingerprint is refused.
+            s->FingerabdruckEdit->setText(QStringLiteral("12:34"));
+            QTest::mouseClick(s->OKBtn, Qt::LeftButton);
+            EXPECT_TRUE(s->isVisible());
+            s->FingerabdruckEdit->setText(QString::fromStdString(std::string(64, 'a')));
             QTest::mouseClick(s->OKBtn, Qt::LeftButton);
         });
         QTest::mouseClick(d->Button1, Qt::LeftButton);
@@ -315,6 +325,14 @@ TEST_F(InternetTest, UpdateSettingsDialogStoresItsFields) {
               "http://ergebnisse.example.net/bl.blexd");
     EXPECT_EQ(s.read("Internet", "ProxyIP").value_or(""), "proxy.example.net");
     EXPECT_EQ(s.read("Internet", "Port").value_or(""), "3128");
+    EXPECT_EQ(s.read("Internet", "UpdateZeitlimit").value_or(""), "45");
+    EXPECT_EQ(s.read("Internet", "UpdateFingerabdruck").value_or(""),
+              "AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:AA:"
+              "AA:AA:AA:AA");
+    ASSERT_EQ(m().texte.size(), 1);
+    EXPECT_EQ(m().texte[0],
+              QStringLiteral("'12:34' ist kein SHA-256-Fingerabdruck (64 Hexadezimalziffern, mit "
+                             "oder ohne Doppelpunkte)."));
 
     // "Abbrechen" keeps what is stored.
     wenn_offen<ui::UpdateDialog>("UpdateDLG", [&](ui::UpdateDialog* d) {
@@ -328,6 +346,45 @@ TEST_F(InternetTest, UpdateSettingsDialogStoresItsFields) {
     w().aktion(QStringLiteral("BLUpdate1"))->trigger();
     EXPECT_EQ(s.read("Internet", "UpdateURL").value_or(""),
               "http://ergebnisse.example.net/bl.blexd");
+}
+
+// The organiser's own results server with a self-signed certificate: the
+// refusal is offered for trust, and confirmed, the download runs again.
+TEST_F(InternetTest, UpdateTrustsTheOwnServersCertificateOnConfirmation) {
+    const auto quelle = quellrunde();
+    lege_ab("bundesliga.blexd", austauschtext(*quelle));
+    HttpServer server(web_.path(), HttpServer::Art::Ordner, true);
+    const std::string fp = net::FingerabdruckAusDatei(server.ca_file());
+    update_adresse(server.url("bundesliga.blexd"));
+    m().antworten = {true};
+    const QStringList log = aktualisiere();
+    ASSERT_EQ(m().texte.size(), 1);
+    EXPECT_EQ(m().texte[0], ui::meldungstext(net::FrageZertifikatVertrauen("127.0.0.1", fp)));
+    // The first try's refusal, then the second download.
+    ASSERT_GE(log.size(), 4) << log.join('\n').toStdString();
+    EXPECT_EQ(log[0], QStringLiteral("Es ist ein Fehler aufgetreten!"));
+    EXPECT_TRUE(log[1].contains(QString::fromStdString(fp)));
+    EXPECT_EQ(log.back(), QStringLiteral("Bundesliga-Ergebnisupdate abgeschlossen!"));
+    EXPECT_EQ(r().team(0).Tore[1], 2) << "merged";
+    EXPECT_EQ(w().store().read("Internet", "UpdateFingerabdruck").value_or(""), fp);
+}
+
+// A server that trickles ten bytes a second: the download ends with the
+// time limit of the update settings, and nothing is merged.
+TEST_F(InternetTest, UpdateOfATricklingServerEndsWithTheLimit) {
+    const auto quelle = quellrunde();
+    lege_ab("bundesliga.blexd", austauschtext(*quelle));
+    HttpServer server(web_.path(), HttpServer::Art::Tropfen);
+    TEinstellungen& e = w().einstellungen();
+    e.UpdateURL = server.url("bundesliga.blexd");
+    e.UpdateZeitlimit = 2;
+    SchreibeInternetoptionen(w().store(), e);
+    const QStringList log = aktualisiere();
+    EXPECT_EQ(log, QStringList({QStringLiteral("Es ist ein Fehler aufgetreten!"),
+                                QStringLiteral("Zeitlimit überschritten: Der Download von "
+                                               "127.0.0.1 wurde nach 2 Sekunden abgebrochen.")}));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QChar('\n')).toStdString();
+    EXPECT_EQ(r().team(0).Tore[1], -1);
 }
 
 TEST_F(InternetTest, VersionCheckAnswers) {
@@ -519,7 +576,8 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
     wenn_offen<ui::FTPSetupDialog>("FTPSetupDLG", [&](ui::FTPSetupDialog* s) {
         EXPECT_EQ(s->Edit4->text(), QStringLiteral("2121"));
         EXPECT_EQ(s->Edit3->echoMode(), QLineEdit::Password);
-        EXPECT_FALSE(s->ZertifikatCheck->isChecked());
+        EXPECT_TRUE(s->FingerabdruckEdit->text().isEmpty());
+        EXPECT_EQ(s->ZeitlimitEdit->value(), 1800);
         s->Edit1->setText(QStringLiteral(" ftp.example.net "));
         s->Edit2->setText(QStringLiteral("tipprunde"));
         s->Edit3->setText(QStringLiteral("Kennwört 1"));
@@ -533,7 +591,11 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
         QTest::mouseClick(s->Button1, Qt::LeftButton);
         EXPECT_FALSE(start.isEmpty());
         EXPECT_EQ(s->Edit6->text(), QString::fromStdString(ordner.path().string()));
-        s->ZertifikatCheck->setChecked(true);
+        s->FingerabdruckEdit->setText(QStringLiteral(
+            "sha256 "
+            "Fingerprint=0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:"
+            "78:87:96:A5:B4:C3:D2:E1:F0"));
+        s->ZeitlimitEdit->setValue(600);
         QTest::mouseClick(s->OKBtn, Qt::LeftButton);
     });
     w().aktion(QStringLiteral("FTPEinstellungen1"))->trigger();
@@ -545,7 +607,10 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
     EXPECT_EQ(cp1252_to_utf8(gelesen.Connection2), "Kennwört 1");
     EXPECT_EQ(gelesen.FTPPort, 2121);  // "21a" is no port
     EXPECT_EQ(gelesen.FTPRemoteDir, "\\htdocs\\tipp");
-    EXPECT_TRUE(gelesen.FTPZertifikatVertrauen);
+    EXPECT_EQ(gelesen.FTPFingerabdruck,
+              "0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:C3:D2:E1:F0:0F:1E:2D:3C:4B:5A:69:78:87:96:A5:B4:"
+              "C3:D2:E1:F0");
+    EXPECT_EQ(gelesen.FTPZeitlimit, 600);
     EXPECT_EQ(w().store().read("Internet", "Connection2").value_or("").find("Kennw"),
               std::string::npos);
     // The local folder stays in memory until the view options are written.
@@ -561,12 +626,49 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
     EXPECT_EQ(e.FTPServer, "ftp.example.net");
 }
 
+// Settings with the old switch keep working until the FTP settings are
+// saved; then the certificate is refused, offered for trust with its
+// fingerprint, and confirmed, exactly it is trusted and the upload runs.
+TEST_F(FTPTest, OldSwitchEndsWithSavingAndTheCertificateIsTrustedOnConfirmation) {
+    FtpServer server(FtpServer::Art::TLS);
+    const std::string fp = net::FingerabdruckAusDatei(server.ca_file());
+    Homepage hp;
+    konto(server, hp, server.password());
+    w().store().write("Internet", "FTPZertifikatVertrauen", "1");
+    LiesInternetoptionen(w().store(), w().einstellungen());
+    EXPECT_TRUE(synchronisiere().contains(QStringLiteral("FTP-Übertragung erfolgreich beendet.")));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QChar('\n')).toStdString();
+
+    wenn_offen<ui::FTPSetupDialog>("FTPSetupDLG", [&](ui::FTPSetupDialog* s) {
+        EXPECT_TRUE(s->AltesVertrauenHinweis->isVisible());
+        QTest::mouseClick(s->OKBtn, Qt::LeftButton);
+    });
+    w().aktion(QStringLiteral("FTPEinstellungen1"))->trigger();
+    EXPECT_EQ(w().store().read("Internet", "FTPZertifikatVertrauen").value_or(""), "0");
+
+    fs::remove_all(server.root() / "www");
+    synchronisiere();  // the offer is declined
+    ASSERT_EQ(m().texte.size(), 2);
+    EXPECT_TRUE(m().texte[0].contains(QString::fromStdString(fp))) << m().texte[0].toStdString();
+    EXPECT_EQ(m().texte[1], ui::meldungstext(net::FrageZertifikatVertrauen("127.0.0.1", fp)));
+    EXPECT_FALSE(fs::exists(server.root() / "www"));
+
+    m().texte.clear();
+    m().antworten = {true};
+    const QString log = synchronisiere();
+    EXPECT_EQ(m().texte.size(), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("Die Verbindung ist mit TLS verschlüsselt.")));
+    EXPECT_EQ(read_file(server.root() / "www" / "bilder" / "logo.png"), hp.dateien[1].second);
+    EXPECT_EQ(w().store().read("Internet", "FTPFingerabdruck").value_or(""), fp);
+}
+
 TEST_F(FTPTest, TrustedOwnCertificateIsUsedEncrypted) {
     FtpServer server(FtpServer::Art::TLS);
     Homepage hp;
     konto(server, hp, server.password());
     synchronisiere();
-    ASSERT_EQ(m().texte.size(), 1);
+    // The refusal, then the offer to trust the certificate (declined).
+    ASSERT_EQ(m().texte.size(), 2);
     EXPECT_TRUE(m().texte[0].startsWith(
         QStringLiteral("Das Zertifikat des FTP-Servers 127.0.0.1 ist ungültig")))
         << m().texte[0].toStdString();

@@ -11,12 +11,14 @@
 #include <filesystem>
 
 #include "model/schedule.h"
+#include "net/certificate_trust.h"
 #include "settings/memory_store.h"
 #include "support/http_server.h"
 #include "support/round_builder.h"
 #include "support/smtp_sink.h"
 #include "support/temp_dir.h"
 #include "ui/openligadb_dialog.h"
+#include "ui/qt_text.h"
 #include "ui/reminder_dialog.h"
 #include "window_fixture.h"
 
@@ -140,6 +142,64 @@ TEST_F(SaisonDialoge, RemindersDryRunThenSend) {
     EXPECT_EQ(gelesen.Connection3, "geheim");
     EXPECT_EQ(gelesen.SMTPPort, senke.port());
     EXPECT_EQ(gelesen.SMTPTLS, TEinstellungen::SMTPOhne);
+}
+
+// The organiser's own server with a self-signed certificate: the refusal
+// shows its fingerprint, and confirmed, exactly this certificate is trusted,
+// stored and the fetch runs again.
+TEST_F(SaisonDialoge, OpenLigaDBTrustsTheOwnServersCertificateOnConfirmation) {
+    HttpServer server(dir_.path(), HttpServer::Art::Ordner, true);
+    const std::string fp = net::FingerabdruckAusDatei(server.ca_file());
+    RundeBauer b;
+    ui::OpenLigaDBDialog d(b.runde(), einstellungen_, store_, meldungen_);
+    d.liga()->setText(QStringLiteral("tl1"));
+    d.saison()->setValue(2025);
+    d.adresse()->setText(QStringLiteral("https://127.0.0.1:") + QString::number(server.port()));
+    EXPECT_EQ(d.zeitlimit()->value(), 120);
+    d.zeitlimit()->setValue(60);
+
+    d.abrufen();  // not confirmed
+    ASSERT_EQ(meldungen_.texte.size(), 2);
+    EXPECT_EQ(meldungen_.texte[0],
+              ui::meldungstext(net::FrageZertifikatVertrauen("127.0.0.1", fp)));
+    EXPECT_TRUE(meldungen_.texte[1].contains(QString::fromStdString(fp)));
+    EXPECT_FALSE(d.uebernehmenKnopf()->isEnabled());
+    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBFingerabdruck"], "");
+
+    meldungen_.texte.clear();
+    meldungen_.antworten = {true};
+    d.abrufen();
+    ASSERT_EQ(meldungen_.texte.size(), 1) << meldungen_.texte.join('\n').toStdString();
+    EXPECT_TRUE(d.uebernehmenKnopf()->isEnabled()) << d.protokoll()->toPlainText().toStdString();
+    EXPECT_EQ(d.fingerabdruck()->text(), QString::fromStdString(fp));
+    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBFingerabdruck"], fp);
+    EXPECT_EQ(store_.sections["Internet"]["OpenLigaDBZeitlimit"], "60");
+}
+
+TEST_F(SaisonDialoge, RemindersTrustTheOwnServersCertificateOnConfirmation) {
+    SmtpSenke senke("orga", "geheim", true);
+    const std::string fp = net::FingerabdruckAusDatei(senke.ca_file());
+    RundeBauer b;
+    b.teams({"Aachen", "Bochum"}).spieltag(1, "Aachen-Bochum").tipper("Grete", "grete@example.org");
+    einstellungen_.HTMLEmail = "tipps@example.org";
+    einstellungen_.SMTPServer = "127.0.0.1";
+    einstellungen_.SMTPPort = senke.port();
+    einstellungen_.SMTPUser = "orga";
+    einstellungen_.Connection3 = "geheim";
+    SchreibeInternetoptionen(store_, einstellungen_);
+    ui::ErinnerungDialog d(b.runde(), einstellungen_, store_, meldungen_);
+    meldungen_.antworten = {true};
+    QTest::mouseClick(d.sendenKnopf(), Qt::LeftButton);
+    // Nothing sent, the offer with the fingerprint, and the second try.
+    ASSERT_EQ(meldungen_.texte.size(), 2) << meldungen_.texte.join('\n').toStdString();
+    EXPECT_EQ(meldungen_.texte[0], QStringLiteral("0 Erinnerungen gesendet, 1 nicht gesendet."));
+    EXPECT_EQ(meldungen_.texte[1], ui::meldungstext(net::FrageZertifikatVertrauen(
+                                       "127.0.0.1:" + std::to_string(senke.port()), fp)));
+    ASSERT_EQ(senke.mails().size(), 1u) << senke.log();
+    EXPECT_TRUE(
+        d.liste()->toPlainText().contains(QStringLiteral("Grete <grete@example.org>: gesendet")));
+    EXPECT_EQ(d.fingerabdruck()->text(), QString::fromStdString(fp));
+    EXPECT_EQ(store_.sections["Internet"]["SMTPFingerabdruck"], fp);
 }
 
 class SaisonMenue : public FensterTest {};
