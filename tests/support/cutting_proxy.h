@@ -1,10 +1,12 @@
 // A server that drops the connection in the middle of a transfer: forwards
 // connections from a free port of 127.0.0.1 to a real server there and cuts
-// each one after the server has sent a given number of bytes.
+// each one after the server has sent a given number of bytes, or when the
+// client sends a given command (which never reaches the server).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <string>
 #include <thread>
 
 namespace kw::test {
@@ -12,6 +14,7 @@ namespace kw::test {
 class CuttingProxy {
   public:
     CuttingProxy(int target_port, std::size_t cut_after_bytes);
+    CuttingProxy(int target_port, std::string cut_when_client_sends);
     ~CuttingProxy();
     CuttingProxy(const CuttingProxy&) = delete;
     CuttingProxy& operator=(const CuttingProxy&) = delete;
@@ -21,11 +24,13 @@ class CuttingProxy {
     int cuts() const { return cuts_; }
 
   private:
+    CuttingProxy(int target_port, std::size_t cut_after_bytes, std::string cut_on);
     void run();
     void forward(int client);
 
     int target_port_;
     std::size_t cut_after_;
+    std::string cut_on_;
     int listen_fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
