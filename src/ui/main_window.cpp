@@ -695,6 +695,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         warte_aktiv(1000);
         Speichern();
         warte_aktiv(3000);
+        // "Ja" and nothing saved (another program holds the file, the user
+        // would not overwrite its work or gave no name): the window stays,
+        // so that the round is not lost.
+        if (!runde_->Gespeichert) {
+            event->ignore();
+            return;
+        }
     }
     einstellungen_.ActivePage = seiten_->currentIndex();
     einstellungen_schreiben();

@@ -469,8 +469,10 @@ TEST_F(Dateien, ClosingWithUnsavedChanges) {
         } else {
             EXPECT_LT(ms, 1000);
         }
-        // Without a name "Ja" shows the save dialog (cancelled here).
+        // Without a name "Ja" shows the save dialog (cancelled here); with
+        // nothing saved the window stays open.
         EXPECT_EQ(m().filter.size(), f.ja && !f.mit_namen ? 1 : 0);
+        EXPECT_EQ(w().isVisible(), f.ja && !f.geschrieben);
         if (f.mit_namen) {
             EXPECT_EQ(read_file(ziel) != vorher, f.geschrieben);
         }

@@ -59,6 +59,9 @@ const QString kUeberschreiben = QStringLiteral(
     "Programms gehen dabei verloren.");
 const QString kAndererName =
     QStringLiteral("Möchten Sie die Tipprunde stattdessen unter einem anderen Namen speichern?");
+const QString kJetztSpeichern = QStringLiteral(
+    "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
+    "sind.\nJetzt speichern?");
 const QString kGesperrt = QStringLiteral(
     "Die Datei \"runde.bltip\" wird gerade von einem anderen Programm bearbeitet (einem Lauf "
     "von kugelwerkbl-cli oder einem zweiten Fenster von Kugelwerk BL) und wurde nicht "
@@ -283,6 +286,15 @@ TEST_F(GemeinsameDatei, TheWindowDoesNotSaveWhileACommandHoldsTheFile) {
     EXPECT_EQ(read_file(datei()), vorher);
     EXPECT_FALSE(r().Gespeichert);
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Kugelwerk BL - ") + q(datei()));
+
+    // Closing with "Ja" cannot save either: the window stays open.
+    m().texte.clear();
+    m().antworten = {true};
+    w().close();
+    EXPECT_EQ(m().texte, (QStringList{kJetztSpeichern, kGesperrt}));
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_FALSE(r().Gespeichert);
+    EXPECT_EQ(read_file(datei()), vorher);
 
     m().texte.clear();
     ASSERT_TRUE(QTest::qWaitFor(
