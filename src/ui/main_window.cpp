@@ -11,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -483,7 +485,10 @@ void MainWindow::datei_abgleichen() {
 }
 
 void MainWindow::datei_pruefen() {
-    if (prueft_ || speichert_ || QApplication::activeModalWidget()) {
+    // A field being typed into holds an edit the round does not know yet.
+    const auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (prueft_ || speichert_ || schliesst_ || QApplication::activeModalWidget() ||
+        (feld && feld->isModified())) {
         waechter_->spaeter();
         return;
     }
@@ -692,6 +697,7 @@ void MainWindow::HilfeOeffnen(const QString& thema) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     fokusSenke();
     if (!runde_->Gespeichert && dialoge_->frage(frage_jetzt_speichern())) {
+        const QScopedValueRollback beim_schliessen(schliesst_, true);
         warte_aktiv(1000);
         Speichern();
         warte_aktiv(3000);

@@ -173,7 +173,8 @@ class MainWindow : public QMainWindow {
     // follows the file "Speichern" writes.
     void datei_abgleichen();
     // Another program may have saved the game file: read it again at once
-    // when nothing is unsaved, else ask; never under an open dialog.
+    // when nothing is unsaved, else ask; never under an open dialog, while
+    // saving or closing, or while a field is being typed into.
     void datei_pruefen();
     // One evaluation of the round for the league table and the standings.
     void auswerten();
@@ -200,6 +201,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Spieldatei> spieldatei_;
     DateiWaechter* waechter_ = nullptr;
     bool speichert_ = false;  // a save is under way
+    bool schliesst_ = false;  // closing waits and saves
     bool prueft_ = false;     // datei_pruefen is asking
 };
 

@@ -4,6 +4,7 @@
 // never saves over a command's work without asking.
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -171,6 +172,26 @@ TEST_F(GemeinsameDatei, ASaveOfACommandIsReadQuietlyKeepingPageMatchdayAndTipper
     befehl("Speichern1");
     EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
     EXPECT_EQ(oeffne_spieldatei(datei())->tipper(0).Tipps[2].size(), 2u);
+}
+
+// Text still being typed is an edit too: the file is not read over it, and
+// once the field is left the window asks.
+TEST_F(GemeinsameDatei, TextBeingTypedIsNotReadOver) {
+    zur_seite(ui::SeiteLiga);
+    tippe("RundennameEdit", QStringLiteral("Goldener Anker"));
+    ASSERT_TRUE(r().Gespeichert) << "taken over only when the field is left";
+    server().deliver(tippmail(1));
+    const Lauf lauf = postfach();
+    ASSERT_EQ(lauf.exit_code, 0) << lauf.out << lauf.err;
+    QTest::qWait(1000);
+    EXPECT_TRUE(r().tipper(0).Tipps[1].empty());
+    EXPECT_EQ(finde<QLineEdit>("RundennameEdit")->text(), QStringLiteral("Goldener Anker"));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+
+    w().fokusSenke();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m().texte.isEmpty(); }, 5000));
+    EXPECT_EQ(m().texte, QStringList{kNeuLaden});
+    EXPECT_EQ(r().Rundenname, "Goldener Anker");
 }
 
 TEST_F(GemeinsameDatei, ACommandLeavesTheFileAloneWhileTheWindowHasUnsavedChanges) {
