@@ -322,6 +322,9 @@ Spieldatei::Fremdaenderung Spieldatei::FremdaenderungPruefen() {
         behalten_ = jetzt;
         return Fremdaenderung::Behalten;
     }
+    // A file that does not read (it was told) is not tried again until it
+    // changes once more.
+    behalten_ = jetzt;
     const int spieltag = runde_.AktuellerSpieltag;
     if (!lies(SpeichernName)) return Fremdaenderung::Keine;
     runde_.AktuellerSpieltag = spieltag;

@@ -125,7 +125,8 @@ class Spieldatei {
     bool HaeltSperre() const;
 
     enum class Fremdaenderung {
-        Keine,       // the file holds what was read or saved here, or is gone
+        Keine,       // the file holds what was read or saved here, is gone, or
+                     // does not read (that was told)
         NeuGeladen,  // read again; the round has no unsaved changes now
         Behalten,    // the user kept the round of the window
     };
