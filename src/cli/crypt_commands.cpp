@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "files/container.h"
 #include "files/file_io.h"
+#include "files/file_lock.h"
+#include "files/file_messages.h"
 #include "model/text.h"
 
 namespace kw::cli {
@@ -19,6 +21,12 @@ int run_container(const std::string& name, const std::vector<std::string>& args,
         args[1][0] == '-')
         return fail_utf8("Aufruf: kugelwerkbl-cli " + name + " EIN AUS (kugelwerkbl-cli " + name +
                          " --help zeigt mehr)");
+    // An existing AUS may be a game file the window or a run is working on.
+    std::error_code ec;
+    Dateisperre sperre(args[1]);
+    if (std::filesystem::exists(args[1], ec) && sperre.Nimm() == Dateisperre::Stand::Besetzt)
+        return fail(meldung_datei_gesperrt(args[1]) + " " + path_text(args[1]) +
+                    W(" wurde nicht geschrieben."));
     TKgwkCryptLib kompressor;
     KonfiguriereKompressor(kompressor);
     bool header_fits = true;
@@ -34,7 +42,6 @@ int run_container(const std::string& name, const std::vector<std::string>& args,
         return fail("Die Datei " + path_text(args[0]) +
                     W(" ist keine Spiel- oder Austauschdatei von Kugelwerk BL oder sie ist "
                       "beschädigt."));
-    std::error_code ec;
     const auto size = std::filesystem::file_size(args[1], ec);
     std::cout << args[1];
     if (!ec) std::cout << ": " << size << " Bytes";

@@ -11,10 +11,8 @@
 #include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
+#include "cli/round_file.h"
 #include "cli/user_settings.h"
-#include "files/container.h"
-#include "files/file_io.h"
-#include "files/game_file.h"
 #include "files/safe_file.h"
 #include "intake/mailbox_import.h"
 #include "model/numbers.h"
@@ -115,18 +113,14 @@ int postfach(const std::vector<std::string>& args) {
               "E-Mail-Einstellungen ein oder geben Sie --passwort-datei an."));
 
     TTipprunde runde;
-    Programmstart(runde);
-    KonsolenDialoge dialoge;
-    TKgwkCryptLib kompressor;
-    KonfiguriereKompressor(kompressor);
-    Spieldatei datei(runde, kompressor, e, dialoge);
-    if (!datei.OeffnenFallsVorhanden(a->datei)) return 1;
-    // Tips that cannot be saved are not fetched.
-    if (datei.SpeichernName.empty())
-        return fail("Die Datei " + path_text(a->datei) +
-                    W(" ist eine Sicherheitskopie oder im alten Format und wird nicht "
-                      "überschrieben. Speichern Sie die Tipprunde zuerst im Programm als "
-                      ".bltip-Datei."));
+    Befehlsdatei datei(runde);
+    // Tips that cannot be saved are not fetched: a safety copy or a file of
+    // the older layout. While another program holds the file's lock, the
+    // mails are fetched and checked, but nothing is saved or deleted.
+    const Spieldatei::Bearbeitung bearbeitung = datei.datei.OeffnenZumAendern(a->datei);
+    if (bearbeitung.art == Spieldatei::Bearbeitung::Art::Nicht)
+        return bearbeitung.meldung.empty() ? 1 : fail(bearbeitung.meldung);
+    const bool nur_lesen = bearbeitung.art == Spieldatei::Bearbeitung::Art::NurLesen;
 
     const int n = AnzahlSpieltage(runde);
     const auto [von, bis] = VorschlagBereich(runde);
@@ -138,11 +132,11 @@ int postfach(const std::vector<std::string>& args) {
                          " der Tipprunde.");
     p.MasterAccept = e.MasterAccept;
     p.PartAccept = e.PartAccept;
-    p.Loeschen = a->loeschen;
+    p.Loeschen = a->loeschen && !nur_lesen;
 
     bool gespeichert = false;
     auto speichern = [&] {
-        gespeichert = datei.Speichern().gespeichert;
+        gespeichert = datei.datei.Speichern().gespeichert;
         return gespeichert;
     };
     Serverlog log;
@@ -155,12 +149,16 @@ int postfach(const std::vector<std::string>& args) {
     };
     r.Meldung = [&](const std::string& s) {
         log.ausgeben();
-        dialoge.meldung(s);
+        datei.dialoge.meldung(s);
     };
     r.Sichern = speichern;
     PostfachImport import(runde, r);
     const PostfachImportErgebnis erg = import.Abrufen(p);
     log.ausgeben();
+    if (nur_lesen)
+        return fail(bearbeitung.meldung +
+                    W(" Die Tipps wurden nicht gespeichert, und vom Server wurde nichts "
+                      "gelöscht."));
     if (erg.Uebernommen > 0 && !gespeichert && !speichern())
         return fail(
             W("Die Tipprunde konnte nicht gespeichert werden; vom Server wurde nichts "
@@ -169,7 +167,9 @@ int postfach(const std::vector<std::string>& args) {
               << cp1252_to_utf8(W(" mit übernommenen Tipps, ")) << erg.Geloescht
               << cp1252_to_utf8(W(" vom Server gelöscht.")) << "\n";
     if (gespeichert) std::cout << "Gespeichert: " << a->datei << "\n";
-    return erg.Vollstaendig ? 0 : 1;
+    if (!erg.Vollstaendig)
+        return fail(W("Der Postfach-Import wurde nicht vollständig ausgeführt."));
+    return 0;
 }
 
 const Registrar registrar({
@@ -200,7 +200,13 @@ const Registrar registrar({
         "nicht erreichbar, wird die Anmeldung abgelehnt oder bricht der Abruf ab,\n"
         "endet der Befehl mit dem Rückgabewert 1; bis dahin übernommene Tipps sind\n"
         "gespeichert, gelöscht wird dann nichts. Das gilt auch, wenn die Sitzung\n"
-        "länger dauert als das Zeitlimit der E-Mail-Einstellungen.\n",
+        "länger dauert als das Zeitlimit der E-Mail-Einstellungen. Bricht die\n"
+        "Verbindung beim Löschen ab, ist der Rückgabewert ebenfalls 1.\n"
+        "\n"
+        "Während ein anderes Programm DATEI bearbeitet (die Sperre DATEI.lock hält ein\n"
+        "anderer Lauf von kugelwerkbl-cli oder Kugelwerk BL mit ungespeicherten\n"
+        "Änderungen), werden die Nachrichten nur abgerufen und geprüft: DATEI bleibt\n"
+        "unverändert, nichts wird gelöscht, und der Rückgabewert ist 1.\n",
     postfach,
 });
 

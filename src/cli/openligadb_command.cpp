@@ -77,7 +77,17 @@ int openligadb(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args);
     if (!a) return 2;
     TTipprunde runde;
-    if (!OeffneSpieldatei(a->datei, runde, true, a->uebernehmen)) return 1;
+    Befehlsdatei datei(runde);
+    // Changes are saved only by the program that holds the file's lock from
+    // before it reads the file.
+    Spieldatei::Bearbeitung bearbeitung;
+    if (a->uebernehmen) {
+        bearbeitung = datei.datei.OeffnenZumAendern(a->datei, true);
+        if (bearbeitung.art == Spieldatei::Bearbeitung::Art::Nicht)
+            return bearbeitung.meldung.empty() ? 1 : fail(bearbeitung.meldung);
+    } else if (!OeffneSpieldatei(a->datei, runde, true)) {
+        return 1;
+    }
 
     // Address and proxy from the user's settings, as the window has them; a
     // build or a machine without them goes on with the defaults.
@@ -121,9 +131,11 @@ int openligadb(const std::vector<std::string>& args) {
             std::cout << "Nichts übernommen (--uebernehmen übernimmt die Änderungen).\n";
         return 0;
     }
+    if (bearbeitung.art == Spieldatei::Bearbeitung::Art::NurLesen)
+        return fail(bearbeitung.meldung + W(" Nichts übernommen."));
     if (!abgleich.aendert_etwas()) return 0;
     UebernimmSpielplan(runde, plan, abgleich);
-    if (!SpeichereSpieldatei(a->datei, runde)) return 1;
+    if (!datei.datei.Speichern().gespeichert) return 1;
     std::cout << "Übernommen und gespeichert: " << a->datei << "\n";
     return 0;
 }
@@ -153,7 +165,9 @@ const Registrar registrar({
     "                  https://api.openligadb.de); ein Proxy der Einstellungen gilt auch hier\n"
     "  --team ID=NAME  ordnet das Team mit der OpenLigaDB-Nummer ID dem Team NAME\n"
     "                  der Tipprunde zu (die Zuordnung wird gemerkt)\n"
-    "  --uebernehmen   Änderungen übernehmen und DATEI speichern\n" +
+    "  --uebernehmen   Änderungen übernehmen und DATEI speichern; bearbeitet ein\n"
+    "                  anderes Programm DATEI gerade (Sperre DATEI.lock), wird\n"
+    "                  nichts übernommen und der Rückgabewert ist 1\n" +
         zertifikat_hilfe(18) + std::string(kEinstellungenHilfe) +
         "\n"
         "Dauert der Abruf länger als das Zeitlimit der Einstellungen, wird er\n"

@@ -8,9 +8,8 @@
 #include "cli/certificate_options.h"
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
+#include "cli/round_file.h"
 #include "cli/user_settings.h"
-#include "files/container.h"
-#include "files/game_file.h"
 #include "model/numbers.h"
 #include "model/text.h"
 #include "net/internet_settings.h"
@@ -69,19 +68,13 @@ int ergebnisse(const std::vector<std::string>& args) {
     const auto a = lies_aufruf(args);
     if (!a) return fail_utf8(kAufruf);
 
-    TTipprunde runde;
-    TKgwkCryptLib kompressor;
-    KonfiguriereKompressor(kompressor);
     // Address, proxy and port of the update settings; the options replace them.
     TEinstellungen e = lies_einstellungen(*oeffne_einstellungen(a->einstellungen));
-    // Nobody answers questions here: the reader's "go on anyway?" is a No.
-    KonsolenDialoge dialoge(false);
-    Spieldatei datei(runde, kompressor, e, dialoge);
-    if (!datei.OeffnenFallsVorhanden(a->datei)) return 1;
-    if (datei.SpeichernName.empty())
-        return fail_utf8(a->datei +
-                         " ist eine Sicherheitskopie oder eine Datei im älteren Format und wird "
-                         "nicht überschrieben. Bitte im Programm unter neuem Namen speichern.");
+    TTipprunde runde;
+    Befehlsdatei datei(runde);
+    const Spieldatei::Bearbeitung bearbeitung = datei.datei.OeffnenZumAendern(a->datei);
+    if (bearbeitung.art == Spieldatei::Bearbeitung::Art::Nicht)
+        return bearbeitung.meldung.empty() ? 1 : fail(bearbeitung.meldung);
 
     if (a->url) e.UpdateURL = utf8_to_cp1252(*a->url);
     if (a->proxy) e.ProxyIP = utf8_to_cp1252(*a->proxy);
@@ -94,11 +87,15 @@ int ergebnisse(const std::vector<std::string>& args) {
     const bool behalten = update.BeimZeigen(e);
     update.LadeHerunter(e, behalten);
     for (const auto& zeile : update.Ereignisprotokoll) std::cout << fuer_terminal(zeile) << "\n";
-    const auto ergebnis = update.Uebernehmen(runde, e, net::KompressorEntschluessler(kompressor),
-                                             net::AustauschLeser(dialoge));
-    for (const auto& meldung : ergebnis.meldungen) dialoge.meldung(meldung);
+    // Nobody answers questions here: the reader's "go on anyway?" is a No.
+    const auto ergebnis =
+        update.Uebernehmen(runde, e, net::KompressorEntschluessler(datei.kompressor),
+                           net::AustauschLeser(datei.dialoge));
+    for (const auto& meldung : ergebnis.meldungen) datei.dialoge.meldung(meldung);
+    if (bearbeitung.art == Spieldatei::Bearbeitung::Art::NurLesen)
+        return fail(bearbeitung.meldung + W(" Die Ergebnisse wurden nicht gespeichert."));
     if (!ergebnis.uebernommen) return 1;
-    if (!datei.Speichern().gespeichert) return 1;
+    if (!datei.datei.Speichern().gespeichert) return 1;
     std::cout << a->datei << " gespeichert.\n";
     return 0;
 }
@@ -127,7 +124,8 @@ const Registrar registrar({
         "\n"
         "Ohne Übernahme (keine Verbindung, Datei unvollständig oder beschädigt, Zeitlimit\n"
         "der Aktualisierungseinstellungen überschritten) bleibt DATEI unverändert, und\n"
-        "der Exit-Code ist 1.\n",
+        "der Exit-Code ist 1. Ebenso, wenn ein anderes Programm DATEI gerade bearbeitet\n"
+        "(Sperre DATEI.lock): dann wird nur heruntergeladen.\n",
     ergebnisse,
 });
 

@@ -3,11 +3,6 @@
 // homepage, upload, reminders. Each step says what it did on one or a few
 // protocol lines; a step that fails is reported, the steps that do not
 // depend on it still run, and the exit code says that something failed.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -25,6 +20,7 @@
 #include "cli/user_settings.h"
 #include "evaluation/refresh.h"
 #include "files/container.h"
+#include "files/file_io.h"
 #include "files/game_file.h"
 #include "intake/mailbox_import.h"
 #include "intake/reminders.h"
@@ -152,27 +148,6 @@ class Protokoll {
     int fehler_ = 0;
 };
 
-// One run at a time per game file: a second cron run that starts while the
-// first is still fetching would save over its work. The lock is held on a
-// file beside the game file while the process lives.
-class Sperre {
-  public:
-    explicit Sperre(const std::string& datei) {
-        fd_ = ::open((datei + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        gesperrt_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~Sperre() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Sperre(const Sperre&) = delete;
-    Sperre& operator=(const Sperre&) = delete;
-    bool gesperrt() const { return gesperrt_; }
-
-  private:
-    int fd_ = -1;
-    bool gesperrt_ = false;
-};
-
 // Messages of the core go into the protocol; questions are answered No.
 class ProtokollDialoge : public Dialoge {
   public:
@@ -206,7 +181,7 @@ class Saisonlauf {
         if (!oeffnen()) return 1;
         if (a_.ergebnisse) ergebnisse();
         if (a_.postfach) postfach();
-        if (geaendert_ && !speichern()) return 1;
+        if (geaendert_ && !nur_lesen_ && !speichern()) return 1;
         bool homepage_da = true;
         if (a_.homepage) homepage_da = homepage();
         if (a_.ftp) {
@@ -215,26 +190,37 @@ class Saisonlauf {
             else
                 p_.fehler("FTP", W("Nicht hochgeladen, weil die Homepage nicht erzeugt wurde."));
         }
-        if (a_.erinnerung && erinnern() && !speichern()) return 1;
+        if (a_.erinnerung) {
+            // The round remembers the reminders sent; without saving that,
+            // the next run would send them again.
+            if (nur_lesen_)
+                p_.zeile(W("Erinnerung: keine versandt, weil ") + path_text(a_.datei) +
+                         W(" nicht gespeichert werden kann."));
+            else if (erinnern() && !speichern())
+                return 1;
+        }
         return p_.fehler() == 0 ? 0 : 1;
     }
 
   private:
+    // The file is locked before it is read: a second run, or the window
+    // with unsaved changes, would otherwise save over this run's work or
+    // this run over theirs. Locked by another, this run only reads.
     bool oeffnen() {
         dialoge_.schritt("Datei");
-        if (!datei_.OeffnenFallsVorhanden(a_.datei)) {
-            p_.fehler("Datei", a_.datei + W(" kann nicht geöffnet werden."));
-            return false;
-        }
-        if (datei_.SpeichernName.empty()) {
+        const Spieldatei::Bearbeitung b = datei_.OeffnenZumAendern(a_.datei);
+        if (b.art == Spieldatei::Bearbeitung::Art::Nicht) {
             p_.fehler("Datei",
-                      a_.datei + W(" ist eine Sicherheitskopie oder eine Datei im älteren "
-                                   "Format und wird nicht überschrieben. Bitte im Programm "
-                                   "unter neuem Namen speichern."));
+                      b.meldung.empty() ? a_.datei + W(" kann nicht geöffnet werden.") : b.meldung);
             return false;
         }
         p_.zeile("Datei: " + a_.datei + W(" geöffnet (") + std::to_string(runde_.anzahl_tipper()) +
                  " Tipper).");
+        nur_lesen_ = b.art == Spieldatei::Bearbeitung::Art::NurLesen;
+        if (nur_lesen_)
+            p_.fehler("Datei", b.meldung + W(" Dieser Lauf liest nur: er speichert nichts, "
+                                             "löscht keine E-Mails und versendet keine "
+                                             "Erinnerungen."));
         return true;
     }
 
@@ -320,7 +306,7 @@ class Saisonlauf {
         p.Bis = bis;
         p.MasterAccept = e_.MasterAccept;
         p.PartAccept = e_.PartAccept;
-        p.Loeschen = a_.loeschen;
+        p.Loeschen = a_.loeschen && !nur_lesen_;
 
         PostfachImportRueckrufe r;
         r.Log = [](const std::string&) {};
@@ -339,13 +325,19 @@ class Saisonlauf {
                  std::to_string(erg.Uebernommen) + W(" mit übernommenen Tipps, ") +
                  std::to_string(erg.Geloescht) + W(" vom Server gelöscht."));
         if (!erg.Vollstaendig)
-            p_.fehler("Postfach", erg.Grund.empty()
-                                      ? W("Der Abruf wurde nicht vollständig ausgeführt.")
-                                      : erg.Grund);
+            p_.fehler("Postfach",
+                      erg.Grund.empty()
+                          ? W("Der Postfach-Import wurde nicht vollständig ausgeführt.")
+                          : erg.Grund);
     }
 
     bool homepage() {
         dialoge_.schritt("Homepage");
+        // What this run fetched is not saved: the homepage shows the file.
+        if (nur_lesen_ && geaendert_ && !datei_.OeffnenFallsVorhanden(a_.datei)) {
+            p_.fehler("Homepage", a_.datei + W(" kann nicht geöffnet werden."));
+            return false;
+        }
         const fs::path ordner = fs::u8path(*a_.homepage);
         std::error_code ec;
         fs::create_directories(ordner, ec);
@@ -467,6 +459,7 @@ class Saisonlauf {
     TKgwkCryptLib kompressor_;
     Spieldatei datei_;
     bool geaendert_ = false;
+    bool nur_lesen_ = false;  // another program holds the file's lock
 };
 
 int saison(const std::vector<std::string>& args) {
@@ -476,12 +469,6 @@ int saison(const std::vector<std::string>& args) {
     Protokoll p(a->protokoll);
     if (a->protokoll && !p.datei_offen())
         return fail_utf8("Die Protokolldatei " + *a->protokoll + " kann nicht geschrieben werden.");
-    const Sperre sperre(a->datei);
-    if (!sperre.gesperrt()) {
-        p.fehler("Datei", W("Ein anderer Lauf arbeitet gerade mit ") + utf8_to_cp1252(a->datei) +
-                              W("; dieser Lauf ändert nichts."));
-        return 1;
-    }
     TEinstellungen e;
     if (!LiesBenutzereinstellungen(a->einstellungen.value_or(""), e)) return 1;
     std::optional<net::Uhr::time_point> ende;
@@ -528,8 +515,12 @@ const Registrar registrar({
         "unabhängigen weiter, und der Rückgabewert ist 1. Vertrauenswürdige Zertifikate\n"
         "der Konten kommen aus den Einstellungen; --fingerabdruck und --zertifikat\n"
         "gelten zusätzlich für jede Verbindung des Laufs.\n"
-        "Es läuft immer nur ein Lauf je Spieldatei (Sperre DATEI.lock); DATEI wird nie\n"
-        "halb geschrieben.\n",
+        "DATEI wird nie halb geschrieben. Ein Lauf sperrt DATEI (DATEI.lock), bevor er\n"
+        "sie liest. Hält ein anderer Lauf oder Kugelwerk BL mit ungespeicherten\n"
+        "Änderungen die Sperre, liest dieser Lauf nur: er ruft ab und zeigt, was er\n"
+        "übernähme, schreibt die Homepage aus DATEI, wie sie gespeichert ist, und lädt\n"
+        "sie hoch; er speichert nichts, löscht keine E-Mails, versendet keine\n"
+        "Erinnerungen und endet mit dem Rückgabewert 1.\n",
     saison,
 });
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/file_io.h"
+#include "files/file_lock.h"
 #include "model/text.h"
 
 namespace kw {
@@ -74,10 +75,63 @@ std::string frage_trotzdem_oeffnen() {
         "Datei öffnen?");
 }
 
+std::string frage_trotzdem_neu() {
+    return W(
+        "Daten sind möglicherweise noch nicht gespeichert.\rMöchten Sie trotzdem eine neue "
+        "Tipprunde anlegen?");
+}
+
 std::string frage_jetzt_speichern() {
     return W(
         "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
         "sind.\rJetzt speichern?");
+}
+
+namespace {
+
+std::string name_in_anfuehrung(const std::string& pfad) {
+    return "\"" + path_text(std::filesystem::path(pfad).filename()) + "\"";
+}
+
+}  // namespace
+
+std::string frage_fremd_geaendert_laden(const std::string& pfad) {
+    return "Die Datei " + name_in_anfuehrung(pfad) +
+           W(" wurde von einem anderen Programm geändert.\rMöchten Sie sie neu laden? Ihre "
+             "ungespeicherten Änderungen in diesem Fenster gehen dabei verloren.\r\"Nein\" "
+             "behält die Daten dieses Fensters.");
+}
+
+std::string frage_fremd_geaendert_ueberschreiben(const std::string& pfad) {
+    return "Die Datei " + name_in_anfuehrung(pfad) +
+           W(" wurde seit dem Öffnen oder letzten Speichern von einem anderen Programm "
+             "geändert.\rSoll sie trotzdem überschrieben werden? Die Änderungen des anderen "
+             "Programms gehen dabei verloren.");
+}
+
+std::string frage_unter_anderem_namen() {
+    return W("Möchten Sie die Tipprunde stattdessen unter einem anderen Namen speichern?");
+}
+
+std::string meldung_speichern_gesperrt(const std::string& pfad) {
+    return "Die Datei " + name_in_anfuehrung(pfad) +
+           W(" wird gerade von einem anderen Programm bearbeitet (einem Lauf von "
+             "kugelwerkbl-cli oder einem zweiten Fenster von Kugelwerk BL) und wurde nicht "
+             "gespeichert, damit dessen Änderungen nicht verloren gehen.\rVersuchen Sie es gleich "
+             "noch einmal, oder speichern Sie die Tipprunde unter einem anderen Namen.");
+}
+
+std::string meldung_datei_gesperrt(const std::string& pfad) {
+    return "Ein anderer Lauf arbeitet gerade mit " + path_text(pfad) +
+           W(", oder Kugelwerk BL hat die Datei mit ungespeicherten Änderungen geöffnet "
+             "(Sperre ") +
+           path_text(Sperrdatei(pfad)) + ").";
+}
+
+std::string meldung_nicht_ueberschreibbar(const std::string& pfad) {
+    return path_text(pfad) +
+           W(" ist eine Sicherheitskopie oder eine Datei im älteren Format und wird nicht "
+             "überschrieben. Bitte im Programm unter neuem Namen speichern.");
 }
 
 std::string frage_manipulation(int spieltag) {

@@ -32,8 +32,24 @@ std::string meldung_austausch_ohne_runde(const std::string& pfad);
 
 std::string frage_ueberschreiben(const std::string& pfad);  // "Soll die Datei "name" wirklich …"
 std::string frage_trotzdem_oeffnen();  // "Daten sind möglicherweise noch nicht gespeichert. …"
+std::string frage_trotzdem_neu();      // the same question before "Neu"
 std::string frage_jetzt_speichern();  // "Sie haben möglicherweise Änderungen … Jetzt speichern?"
 std::string frage_manipulation(int spieltag);  // "Manipulationsgefahr! …"
+
+// Another program saved the game file: the window with unsaved changes asks
+// whether to load it (Yes) or to keep its own round (No).
+std::string frage_fremd_geaendert_laden(const std::string& pfad);
+// "Speichern" over a file another program saved since it was opened or
+// saved here; No offers another name.
+std::string frage_fremd_geaendert_ueberschreiben(const std::string& pfad);
+std::string frage_unter_anderem_namen();
+// Saving finds DATEI.lock taken by another program.
+std::string meldung_speichern_gesperrt(const std::string& pfad);
+// A command of kugelwerkbl-cli finds DATEI.lock taken; the command adds what
+// it left undone.
+std::string meldung_datei_gesperrt(const std::string& pfad);
+// A command is to change a safety copy or a file of the older layout.
+std::string meldung_nicht_ueberschreibbar(const std::string& pfad);
 
 // The filters of the file dialogs, as "Caption|*.ext|Caption|*.ext".
 extern const char* const kFilterOeffnen;

@@ -1,5 +1,6 @@
 #include "files/game_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "files/container_calls.h"
@@ -35,22 +36,53 @@ std::string Spieldatei::Titel() const {
 }
 
 SpeicherErgebnis Spieldatei::Speichern() {
-    if (SpeichernName.empty()) {
-        std::string gewaehlt = dialoge_.datei_zum_speichern();
-        if (!gewaehlt.empty() && vorhanden(gewaehlt) &&
-            !dialoge_.frage(frage_ueberschreiben(gewaehlt)))
-            gewaehlt.clear();
-        SpeichernName = gewaehlt;
+    const std::string vorher = SpeichernName;
+    bool anderer_name_angeboten = false;
+    for (;;) {
+        if (SpeichernName.empty()) {
+            std::string gewaehlt = dialoge_.datei_zum_speichern();
+            if (!gewaehlt.empty() && vorhanden(gewaehlt) &&
+                !dialoge_.frage(frage_ueberschreiben(gewaehlt)))
+                gewaehlt.clear();
+            // Cancelling the other name offered instead of a changed file
+            // keeps the file the round belongs to.
+            if (gewaehlt.empty() && anderer_name_angeboten) {
+                SpeichernName = vorher;
+                return {};
+            }
+            SpeichernName = gewaehlt;
+        }
+        if (SpeichernName.empty()) return {};
+
+        // The lock for the write, unless it is held already.
+        std::optional<Dateisperre> fuer_das_schreiben;
+        if (!haelt_sperre_fuer(SpeichernName)) {
+            fuer_das_schreiben.emplace(SpeichernName);
+            if (fuer_das_schreiben->Nimm() == Dateisperre::Stand::Besetzt) {
+                dialoge_.meldung(meldung_speichern_gesperrt(SpeichernName));
+                SpeichernName = vorher;
+                return {};
+            }
+        }
+        if (fremder_stand(SpeichernName) &&
+            !dialoge_.frage(frage_fremd_geaendert_ueberschreiben(SpeichernName))) {
+            if (anderer_name_angeboten || !dialoge_.frage(frage_unter_anderem_namen())) return {};
+            anderer_name_angeboten = true;
+            SpeichernName.clear();
+            continue;
+        }
+
+        SpeicherErgebnis ergebnis;
+        try {
+            ergebnis = schreibe(SpeichernName);
+        } catch (const Fehler& f) {
+            dialoge_.meldung(f.what());
+        }
+        if (!SpeichernName.empty()) einstellungen_.DateiBenutzt(path_text(SpeichernName));
+        if (anderer_name_angeboten)
+            Titelzusatz = SpeichernName.empty() ? "" : " - " + path_text(SpeichernName);
+        return ergebnis;
     }
-    SpeicherErgebnis ergebnis;
-    if (SpeichernName.empty()) return ergebnis;
-    try {
-        ergebnis = schreibe(SpeichernName);
-    } catch (const Fehler& f) {
-        dialoge_.meldung(f.what());
-    }
-    if (!SpeichernName.empty()) einstellungen_.DateiBenutzt(path_text(SpeichernName));
-    return ergebnis;
 }
 
 SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
@@ -86,9 +118,13 @@ SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
         Titelzusatz.clear();
         return ergebnis;
     }
+    const std::optional<Dateistand> geschrieben = LiesDateistand(neu->path().string());
     Ersetze(*neu, ziel);
     runde_.Gespeichert = true;
     ergebnis.gespeichert = true;
+    stand_pfad_ = ziel;
+    stand_ = geschrieben;
+    behalten_.reset();
 
     const int64_t groesse = Dateigroesse(ziel);
     if (groesse < kMindestgroesse) {
@@ -120,6 +156,7 @@ bool Spieldatei::lies(const std::string& pfad) {
     const Layout layout = LayoutZumLesen(pfad);
     std::string grund;  // what is wrong inside the text, for the damaged-file message
     bool gelesen = false;
+    std::optional<Dateistand> gelesener_stand;
     try {
         kompressor_.SetPassword(kProgrammPasswort);
         const TempFile a(temp_folder(), "~tipper", false);
@@ -127,6 +164,8 @@ bool Spieldatei::lies(const std::string& pfad) {
         // A file that cannot be read at all (a folder, no permission) is not
         // damaged: that failure is told as it is.
         KopiereDatei(pfad, a.path());
+        // The bytes read, not the file a moment later.
+        gelesener_stand = LiesDateistand(a.path().string());
         const auto lade = [&] {
             const std::string text = LeseDatei(b.path());
             try {
@@ -146,9 +185,14 @@ bool Spieldatei::lies(const std::string& pfad) {
         dialoge_.meldung(f.what());
         return false;
     }
-    if (!gelesen)
+    if (!gelesen) {
         dialoge_.meldung(meldung_datei_beschaedigt(pfad) + (grund.empty() ? "" : "\r\r" + grund));
-    return gelesen;
+        return false;
+    }
+    stand_pfad_ = pfad;
+    stand_ = gelesener_stand;
+    behalten_.reset();
+    return true;
 }
 
 bool Spieldatei::OeffnenFallsVorhanden(const std::string& pfad) {
@@ -159,14 +203,22 @@ bool Spieldatei::OeffnenFallsVorhanden(const std::string& pfad) {
     return Oeffnen(pfad);
 }
 
+bool Spieldatei::ungespeichertes_verwerfen(const std::string& frage) {
+    return runde_.Gespeichert || dialoge_.frage(frage);
+}
+
+bool Spieldatei::OeffnenLetzteDatei(const std::string& pfad) {
+    return ungespeichertes_verwerfen(frage_trotzdem_oeffnen()) && OeffnenFallsVorhanden(pfad);
+}
+
 bool Spieldatei::OeffnenMitDialog() {
-    if (!runde_.Gespeichert && !dialoge_.frage(frage_trotzdem_oeffnen())) return false;
+    if (!ungespeichertes_verwerfen(frage_trotzdem_oeffnen())) return false;
     const std::string pfad = dialoge_.datei_zum_oeffnen();
     return !pfad.empty() && OeffnenFallsVorhanden(pfad);
 }
 
 bool Spieldatei::OeffnenAlsVorlage(const std::string& pfad) {
-    if (!runde_.Gespeichert && !dialoge_.frage(frage_trotzdem_oeffnen())) return false;
+    if (!ungespeichertes_verwerfen(frage_trotzdem_oeffnen())) return false;
     if (!vorhanden(pfad)) {
         dialoge_.meldung(meldung_datei_nicht_gefunden());
         return false;
@@ -179,6 +231,10 @@ bool Spieldatei::OeffnenAlsVorlage(const std::string& pfad) {
 
 void Spieldatei::DateienAbgelegt(const std::vector<std::string>& pfade,
                                  const std::function<void()>& danach) {
+    const bool spieldatei_dabei = std::any_of(pfade.begin(), pfade.end(), [](const auto& p) {
+        return enthaelt(p, ".kgwk") || enthaelt(p, ".bltip");
+    });
+    if (spieldatei_dabei && !ungespeichertes_verwerfen(frage_trotzdem_oeffnen())) return;
     for (const std::string& pfad : pfade) {
         if (!enthaelt(pfad, ".kgwk") && !enthaelt(pfad, ".bltip")) {
             dialoge_.meldung(meldung_keine_kugelwerk_datei());
@@ -193,9 +249,87 @@ void Spieldatei::Schliessen() {
     if (!runde_.Gespeichert && dialoge_.frage(frage_jetzt_speichern())) Speichern();
 }
 
+bool Spieldatei::Neu() {
+    if (!ungespeichertes_verwerfen(frage_trotzdem_neu())) return false;
+    VergissNamen();
+    Titelzusatz.clear();
+    ClearRound(runde_);
+    return true;
+}
+
 void Spieldatei::VergissNamen() {
     OeffnenName.clear();
     SpeichernName.clear();
+    stand_pfad_.clear();
+    stand_.reset();
+    behalten_.reset();
+    sperre_.reset();
+}
+
+Spieldatei::Bearbeitung Spieldatei::OeffnenZumAendern(const std::string& pfad, bool neu_erlaubt) {
+    Bearbeitung b;
+    sperre_.emplace(pfad);
+    // Where no lock file can be made, nobody can save either.
+    const bool darf_speichern = sperre_->Nimm() != Dateisperre::Stand::Besetzt;
+    if (neu_erlaubt && !vorhanden(pfad)) {
+        SpeichernName = pfad;
+    } else if (!OeffnenFallsVorhanden(pfad)) {
+        return b;
+    } else if (SpeichernName.empty()) {
+        b.meldung = meldung_nicht_ueberschreibbar(pfad);
+        return b;
+    }
+    if (!darf_speichern) {
+        b.art = Bearbeitung::Art::NurLesen;
+        b.meldung = meldung_datei_gesperrt(pfad);
+        return b;
+    }
+    b.art = Bearbeitung::Art::Aendern;
+    return b;
+}
+
+bool Spieldatei::haelt_sperre_fuer(const std::string& pfad) const {
+    return sperre_ && sperre_->gehalten() && GleicheDatei(sperre_->datei(), pfad);
+}
+
+bool Spieldatei::HaeltSperre() const {
+    return !SpeichernName.empty() && haelt_sperre_fuer(SpeichernName);
+}
+
+void Spieldatei::SperreNachAenderungen() {
+    if (runde_.Gespeichert || SpeichernName.empty()) {
+        sperre_.reset();
+        return;
+    }
+    if (sperre_ && !GleicheDatei(sperre_->datei(), SpeichernName)) sperre_.reset();
+    if (!sperre_) sperre_.emplace(SpeichernName);
+    sperre_->Nimm();
+}
+
+std::optional<Dateistand> Spieldatei::fremder_stand(const std::string& pfad) const {
+    if (!stand_ || stand_pfad_.empty() || !GleicheDatei(stand_pfad_, pfad)) return std::nullopt;
+    std::optional<Dateistand> jetzt = LiesDateistand(pfad);
+    if (jetzt == stand_) return std::nullopt;
+    return jetzt;
+}
+
+Spieldatei::Fremdaenderung Spieldatei::FremdaenderungPruefen() {
+    if (SpeichernName.empty()) return Fremdaenderung::Keine;
+    const std::optional<Dateistand> jetzt = fremder_stand(SpeichernName);
+    if (!jetzt) return Fremdaenderung::Keine;
+    if (jetzt == behalten_) return Fremdaenderung::Behalten;
+    if (!runde_.Gespeichert && !dialoge_.frage(frage_fremd_geaendert_laden(SpeichernName))) {
+        behalten_ = jetzt;
+        return Fremdaenderung::Behalten;
+    }
+    // A file that does not read (it was told) is not tried again until it
+    // changes once more.
+    behalten_ = jetzt;
+    const int spieltag = runde_.AktuellerSpieltag;
+    if (!lies(SpeichernName)) return Fremdaenderung::Keine;
+    runde_.AktuellerSpieltag = spieltag;
+    runde_.Gespeichert = true;
+    return Fremdaenderung::NeuGeladen;
 }
 
 std::string PfadAusMenuetext(std::string_view caption) {

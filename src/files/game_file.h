@@ -8,18 +8,26 @@
 // or a full disk leaves the old file whole), and a file that cannot be read
 // leaves the open round, its file names and the title as they were.
 //
+// Two programs never save over each other's work: whoever saves holds the
+// lock DATEI.lock (the window while its round has unsaved changes, a command
+// for its whole run), and a save over a file that another program saved
+// since it was read here is asked about first.
+//
 // Paths are the file system's (UTF-8 here); what the user reads (messages,
 // the title, the recent files of the settings) is the core's Windows-1252.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "files/container.h"
 #include "files/dialogs.h"
+#include "files/file_lock.h"
+#include "files/file_state.h"
 #include "model/round.h"
 #include "settings/settings.h"
 
@@ -53,7 +61,10 @@ class Spieldatei {
 
     // "&Speichern" and the toolbar's save: asks for a name when there is
     // none (and whether to overwrite an existing file), makes the safety copy,
-    // writes and checks the file, sets Gespeichert.
+    // writes and checks the file, sets Gespeichert. Saves nothing while
+    // another program holds the file's lock, and asks before it saves over
+    // a file another program saved since it was opened or saved here (No
+    // offers another name).
     SpeicherErgebnis Speichern();
     // "Speichern &unter...": always asks for the name; the title follows it.
     SpeicherErgebnis SpeichernUnter();
@@ -61,9 +72,12 @@ class Spieldatei {
     // Opens `pfad`, whatever way it was chosen. True when the round was read;
     // the window then resets its current tipper and refreshes.
     bool Oeffnen(const std::string& pfad);
-    // Opens `pfad` if it exists, else tells "Datei nicht gefunden!" (recent
-    // files menu, command line).
+    // Opens `pfad` if it exists, else tells "Datei nicht gefunden!" (the
+    // command line, the commands of kugelwerkbl-cli).
     bool OeffnenFallsVorhanden(const std::string& pfad);
+    // A recent file of the menu: asks first when there are unsaved changes,
+    // then as OeffnenFallsVorhanden.
+    bool OeffnenLetzteDatei(const std::string& pfad);
     // "&Öffnen": asks first when there are unsaved changes, then shows the
     // open dialog.
     bool OeffnenMitDialog();
@@ -73,11 +87,54 @@ class Spieldatei {
     // when there are unsaved changes; not added to the recent files.
     bool OeffnenAlsVorlage(const std::string& pfad);
     // Files dropped on the window, in turn: other types get "Keine
-    // Kugelwerk-Datei!". `danach` runs after each (the window refreshes).
+    // Kugelwerk-Datei!". Asks first, once, when there are unsaved changes.
+    // `danach` runs after each (the window refreshes).
     void DateienAbgelegt(const std::vector<std::string>& pfade,
                          const std::function<void()>& danach = {});
     // Closing the window: asks whether to save unsaved changes and saves on Yes.
     void Schliessen();
+    // "Neu": asks first when there are unsaved changes; then forgets the
+    // file name and clears the round (teams and tippers go, the rules
+    // stay). False when the user answered No.
+    bool Neu();
+
+    // A command of kugelwerkbl-cli that changes the game file `pfad` and
+    // saves it: takes DATEI.lock before it reads the file and holds it as
+    // long as this Spieldatei lives, then opens the file.
+    struct Bearbeitung {
+        enum class Art {
+            Nicht,     // not read, or not to be saved over: the command ends
+            NurLesen,  // read, but another program holds the lock: the
+                       // command only reads, saves nothing, deletes no mail
+            Aendern,   // read and locked: the command may save
+        };
+        Art art = Art::Nicht;
+        // Why not Aendern; empty when the file could not be read (that was
+        // told through the Dialoge).
+        std::string meldung;
+    };
+    // With `neu_erlaubt`, a missing file leaves the round as it is, to be
+    // filled and saved under `pfad`.
+    Bearbeitung OeffnenZumAendern(const std::string& pfad, bool neu_erlaubt = false);
+
+    // The window holds the lock of its file exactly while its round has
+    // unsaved changes; it calls this whenever that may have changed. A lock
+    // another program holds is tried again with the next call.
+    void SperreNachAenderungen();
+    // Whether this Spieldatei holds the lock of the file "Speichern" writes.
+    bool HaeltSperre() const;
+
+    enum class Fremdaenderung {
+        Keine,       // the file holds what was read or saved here, is gone, or
+                     // does not read (that was told)
+        NeuGeladen,  // read again; the round has no unsaved changes now
+        Behalten,    // the user kept the round of the window
+    };
+    // The window's file may have been saved by another program. Without
+    // unsaved changes the round is read again at once; with them the user
+    // is asked first, once for each state of the file. The matchday shown
+    // stays as it was.
+    Fremdaenderung FremdaenderungPruefen();
 
     // The next "Speichern" asks for a name (after a failed import).
     void VergissNamen();
@@ -85,11 +142,21 @@ class Spieldatei {
   private:
     SpeicherErgebnis schreibe(const std::string& ziel);
     bool lies(const std::string& pfad);
+    bool ungespeichertes_verwerfen(const std::string& frage);
+    bool haelt_sperre_fuer(const std::string& pfad) const;
+    // The state of `pfad` now when it is the file read or saved here and
+    // holds other bytes than then; none when missing or unchanged.
+    std::optional<Dateistand> fremder_stand(const std::string& pfad) const;
 
     TTipprunde& runde_;
     TKgwkCryptLib& kompressor_;
     TEinstellungen& einstellungen_;
     Dialoge& dialoge_;
+    std::optional<Dateisperre> sperre_;
+    // The file as read or saved here last, and a later state of it the user
+    // chose not to load.
+    std::string stand_pfad_;
+    std::optional<Dateistand> stand_, behalten_;
 };
 
 // The path of a recent-files menu item: its caption without every "&".

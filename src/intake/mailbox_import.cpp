@@ -251,10 +251,12 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
     }
 
     std::vector<int> geloescht;
+    bool sicher = true;          // the round is saved before anything is deleted
+    bool geloescht_alle = true;  // every mail to delete is gone from the server
     if (loeschen) {
         protokoll("");
         protokoll(W("Bereite Löschung der Nachrichten vor."));
-        const bool sicher = erg.Uebernommen == 0 || sichern();
+        sicher = erg.Uebernommen == 0 || sichern();
         // From the highest number down, so the numbers still to come stay valid.
         for (int k = n; k >= 1 && sicher; --k) {
             if (!nachrichten_[static_cast<std::size_t>(k - 1)].uebernommen) continue;
@@ -265,6 +267,7 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
             } catch (const PostfachFehler& f) {
                 meldung(f.what());
                 erg.LoeschenAbgeschaltet = true;
+                geloescht_alle = false;
                 break;
             }
         }
@@ -276,10 +279,25 @@ PostfachImportErgebnis PostfachImport::klar(const PostfachImportEinstellungen& e
         erg.Geloescht = static_cast<int>(geloescht.size());
     } catch (const PostfachFehler& f) {
         log(f.what());
-        if (!geloescht.empty()) meldung(f.what());
+        if (!geloescht.empty()) {
+            meldung(f.what());
+            geloescht_alle = false;
+        }
     }
+    loeschen_beendet(erg, sicher, geloescht_alle);
     log(server_name(konto) + "-Server-Verbindung beendet.");
     return erg;
+}
+
+// Deletion that broke off leaves the run incomplete, even with every mail
+// fetched: the mails may still be on the server, and a command reports it.
+void PostfachImport::loeschen_beendet(PostfachImportErgebnis& erg, bool gesichert,
+                                      bool geloescht_alle) {
+    if (!gesichert || !geloescht_alle) erg.Vollstaendig = false;
+    if (gesichert && !geloescht_alle)
+        protokoll(
+            W("Das Löschen auf dem Server wurde nicht abgeschlossen: die übernommenen "
+              "Tipp-E-Mails sind dort möglicherweise noch vorhanden."));
 }
 
 PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinstellungen& e,
@@ -336,8 +354,10 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
     erg.Vollstaendig = vollstaendig;
     // IMAP4 over TLS leaves the mails on the server.
     int geloescht = 0;
-    if (pop3 && vollstaendig && e.Loeschen && erg.Uebernommen > 0 && sichern()) {
-        for (int k = static_cast<int>(markiert.size()); k >= 1; --k) {
+    bool sicher = true, geloescht_alle = true;
+    if (pop3 && vollstaendig && e.Loeschen && erg.Uebernommen > 0) {
+        sicher = sichern();
+        for (int k = static_cast<int>(markiert.size()); k >= 1 && sicher && geloescht_alle; --k) {
             if (!markiert[static_cast<std::size_t>(k - 1)]) continue;
             try {
                 postfach.Loeschen(k);
@@ -346,7 +366,7 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
             } catch (const PostfachFehler& f) {
                 log(f.what());
                 erg.LoeschenAbgeschaltet = true;
-                break;
+                geloescht_alle = false;
             }
         }
     }
@@ -357,8 +377,10 @@ PostfachImportErgebnis PostfachImport::verschluesselt(const PostfachImportEinste
         if (geloescht > 0) {
             log(f.what());
             meldung(f.what());
+            geloescht_alle = false;
         }
     }
+    loeschen_beendet(erg, sicher, geloescht_alle);
     if (pop3) log("POP3-Server-Verbindung beendet.");
     return erg;
 }

@@ -57,7 +57,9 @@ struct PostfachImportErgebnis {
     // Retrieval broke off, was cancelled or deletion failed: the dialog
     // clears its delete check box.
     bool LoeschenAbgeschaltet = false;
-    // Logged in and fetched every mail of the mailbox.
+    // Every step of the run completed: logged in, fetched every mail of the
+    // mailbox and, when deletion was asked for, saved the round and deleted
+    // every mail whose tips were taken over.
     bool Vollstaendig = false;
     // Why the run broke off (the mailbox's words: no connection, the time
     // limit, a certificate, ...); empty when it did not.
@@ -110,6 +112,7 @@ class PostfachImport {
     static Nachricht aus(GeleseneMail g, std::string kennung);
     void pruefe(int k, Nachricht& n, const PostfachImportEinstellungen& e);
     bool sichern();
+    void loeschen_beendet(PostfachImportErgebnis& erg, bool gesichert, bool geloescht_alle);
     bool anmelden(Postfach& postfach, std::string* grund = nullptr);
     PostfachImportErgebnis klar(const PostfachImportEinstellungen& e, Postfachkonto konto);
     PostfachImportErgebnis verschluesselt(const PostfachImportEinstellungen& e,

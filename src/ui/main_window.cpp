@@ -11,8 +11,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -35,6 +37,7 @@
 #include "ui/data_folder.h"
 #include "ui/evaluation_commands.h"
 #include "ui/evaluation_frames.h"
+#include "ui/file_watcher.h"
 #include "ui/fixture_page.h"
 #include "ui/help_topics.h"
 #include "ui/intake_commands.h"
@@ -105,6 +108,13 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     KonfiguriereKompressor(Kompressor);
     dialoge_ = std::make_unique<FensterDialoge>([this]() -> Meldungen& { return meldungen(); });
     spieldatei_ = std::make_unique<Spieldatei>(*runde_, Kompressor, einstellungen_, *dialoge_);
+    waechter_ = new DateiWaechter(this);
+    connect(waechter_, &DateiWaechter::vielleichtGeaendert, this, [this] { datei_pruefen(); });
+    // Every command may clear Gespeichert: the lock follows within a moment.
+    auto* takt = new QTimer(this);
+    takt->setInterval(250);
+    connect(takt, &QTimer::timeout, this, [this] { datei_abgleichen(); });
+    takt->start();
 
     baue_seiten();
     baue_menue();
@@ -440,7 +450,7 @@ void MainWindow::einstellungen_schreiben() {
 }
 
 void MainWindow::DateiOeffnen(const QString& name) {
-    if (spieldatei_->OeffnenFallsVorhanden(pfad(name))) AktuellerTipper = -1;
+    if (spieldatei_->OeffnenLetzteDatei(pfad(name))) AktuellerTipper = -1;
     nach_oeffnen();
 }
 
@@ -466,6 +476,30 @@ void MainWindow::DemoSaisonOeffnen() {
 void MainWindow::nach_oeffnen() {
     LetzteDateienMenue();
     titel_setzen();
+    datei_abgleichen();
+}
+
+void MainWindow::datei_abgleichen() {
+    spieldatei_->SperreNachAenderungen();
+    const std::string& name = spieldatei_->SpeichernName;
+    waechter_->beobachte(name.empty() ? QString() : qpfad(name));
+}
+
+void MainWindow::datei_pruefen() {
+    // A field being typed into holds an edit the round does not know yet.
+    const auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (prueft_ || speichert_ || schliesst_ || QApplication::activeModalWidget() ||
+        (feld && feld->isModified())) {
+        waechter_->spaeter();
+        return;
+    }
+    prueft_ = true;
+    if (spieldatei_->FremdaenderungPruefen() == Spieldatei::Fremdaenderung::NeuGeladen) {
+        // The page, the matchday and the tipper shown stay.
+        if (AktuellerTipper >= runde_->anzahl_tipper()) AktuellerTipper = -1;
+        AktualisiereAlleAnsichten();
+    }
+    prueft_ = false;
 }
 
 void MainWindow::Oeffnen() {
@@ -498,6 +532,7 @@ void MainWindow::SpeichernAllesUebernehmen() {
 }
 
 void MainWindow::speichere(bool unter) {
+    speichert_ = true;
     speichern_knopf_->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AktualisiereAlleAnsichten();
@@ -513,6 +548,8 @@ void MainWindow::speichere(bool unter) {
     titel_setzen();
     speichern_knopf_->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    speichert_ = false;
+    datei_abgleichen();
 }
 
 void MainWindow::fokusSenke() {
@@ -623,11 +660,13 @@ void MainWindow::DateinamenVergessen() {
     spieldatei_->VergissNamen();
     spieldatei_->Titelzusatz.clear();
     titel_setzen();
+    datei_abgleichen();
 }
 
 void MainWindow::DatenLoeschen() {
-    DateinamenVergessen();
-    ClearRound(*runde_);
+    if (!spieldatei_->Neu()) return;
+    titel_setzen();
+    datei_abgleichen();
     ZeigeTeamliste();
     AktualisiereAlleAnsichten();
 }
@@ -662,9 +701,17 @@ void MainWindow::HilfeOeffnen(const QString& thema) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     fokusSenke();
     if (!runde_->Gespeichert && dialoge_->frage(frage_jetzt_speichern())) {
+        const QScopedValueRollback beim_schliessen(schliesst_, true);
         warte_aktiv(1000);
         Speichern();
         warte_aktiv(3000);
+        // "Ja" and nothing saved (another program holds the file, the user
+        // would not overwrite its work or gave no name): the window stays,
+        // so that the round is not lost.
+        if (!runde_->Gespeichert) {
+            event->ignore();
+            return;
+        }
     }
     einstellungen_.ActivePage = seiten_->currentIndex();
     einstellungen_schreiben();

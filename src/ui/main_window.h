@@ -26,6 +26,7 @@ class QToolButton;
 namespace kw::ui {
 
 class AuswertungsSeiten;
+class DateiWaechter;
 class LigaSeite;
 class RegelnSeite;
 class SpieltageSeite;
@@ -76,8 +77,8 @@ class MainWindow : public QMainWindow {
     // The recent-files entries after the 13 fixed items of "&Datei"; writes
     // the recent files and view options to the store.
     void LetzteDateienMenue();
-    // Opening a game file by name (recent files, the command line): "Datei
-    // nicht gefunden!" for a missing file. The caller refreshes.
+    // Opening a recent file: asks first when there are unsaved changes;
+    // "Datei nicht gefunden!" for a missing file. The caller refreshes.
     void DateiOeffnen(const QString& pfad);
     // The file named on the command line (a double-click in the file
     // manager): a game file is opened, an exchange file merged into the game
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow {
     void fokusSenke();
 
     // Commands.
+    // "Neu": asks first when there are unsaved changes.
     void DatenLoeschen();
     // The next "Speichern" asks for a file name; the title shows none.
     void DateinamenVergessen();
@@ -167,6 +169,13 @@ class MainWindow : public QMainWindow {
     void einstellungen_schreiben();
     void speichere(bool unter);
     void nach_oeffnen();
+    // The lock of the game file follows the unsaved changes, the watch
+    // follows the file "Speichern" writes.
+    void datei_abgleichen();
+    // Another program may have saved the game file: read it again at once
+    // when nothing is unsaved, else ask; never under an open dialog, while
+    // saving or closing, or while a field is being typed into.
+    void datei_pruefen();
     // One evaluation of the round for the league table and the standings.
     void auswerten();
     void zeige_ligatabelle();
@@ -190,6 +199,10 @@ class MainWindow : public QMainWindow {
     QAction* control_aktion_ = nullptr;  // shows and hides ControlLabel in the toolbar
     std::unique_ptr<FensterDialoge> dialoge_;
     std::unique_ptr<Spieldatei> spieldatei_;
+    DateiWaechter* waechter_ = nullptr;
+    bool speichert_ = false;  // a save is under way
+    bool schliesst_ = false;  // closing waits and saves
+    bool prueft_ = false;     // datei_pruefen is asking
 };
 
 }  // namespace kw::ui

@@ -135,6 +135,43 @@ TEST_F(Workflow, OverwriteQuestionNoWritesNothing) {
     EXPECT_NE(read_file(ziel), "vorher");
 }
 
+// A file another program saved since it was read or saved here: the same
+// bytes written anew are no change; other bytes are overwritten only on Yes,
+// and No offers another name.
+TEST_F(Workflow, SavingOverAnotherProgramsSaveAsksFirst) {
+    const std::string ziel = pfad("runde.bltip");
+    dlg_.speichern_pfad = ziel;
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    fs::copy_file(ziel, pfad("kopie"));
+    fs::rename(pfad("kopie"), ziel);
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    EXPECT_TRUE(dlg_.fragen.empty());
+
+    auto andere = BeispielRunde();
+    andere->Rundenname = "Anders";
+    Spieldatei zweite(*andere, kompressor_, einstellungen_, dlg_);
+    zweite.SpeichernName = ziel;
+    ASSERT_TRUE(zweite.Speichern().gespeichert);
+    const std::string fremd = read_file(ziel);
+
+    dlg_.antworten = {false, false};
+    EXPECT_FALSE(datei_.Speichern().gespeichert);
+    EXPECT_EQ(dlg_.fragen,
+              (std::vector<std::string>{
+                  "Die Datei \"runde.bltip\" wurde seit dem Öffnen oder letzten Speichern von "
+                  "einem anderen Programm geändert.\rSoll sie trotzdem überschrieben werden? Die "
+                  "Änderungen des anderen Programms gehen dabei verloren.",
+                  "Möchten Sie die Tipprunde stattdessen unter einem anderen Namen speichern?"}));
+    EXPECT_EQ(read_file(ziel), fremd);
+    EXPECT_EQ(datei_.SpeichernName, ziel);
+
+    dlg_.fragen.clear();
+    dlg_.antworten = {true};
+    EXPECT_TRUE(datei_.Speichern().gespeichert);
+    EXPECT_EQ(dlg_.fragen.size(), 1u);
+    EXPECT_NE(read_file(ziel), fremd);
+}
+
 TEST_F(Workflow, LayoutByNameAndOlderFilesKeepNoName) {
     dlg_.speichern_pfad = pfad("alt.kgwk");
     ASSERT_TRUE(datei_.SpeichernUnter().gespeichert);

@@ -12,6 +12,7 @@
 #include "model/text.h"
 #include "net/mailbox.h"
 #include "settings/password_scramble.h"
+#include "support/cutting_proxy.h"
 #include "support/dovecot_suite.h"
 #include "support/recording_dialogs.h"
 #include "support/round_builder.h"
@@ -93,14 +94,17 @@ class PostfachCli : public test::MitDovecot<::testing::Test> {
         std::filesystem::remove(datei() + ".bak");
     }
 
-    // The settings of the window, as its store writes them.
-    void konto(Postfachart art, const std::string& passwort) {
+    // The settings of the window, as its store writes them; `port` replaces
+    // the server's port of the account's kind.
+    void konto(Postfachart art, const std::string& passwort, int port = 0) {
         Zufallsgenerator zufall(7);
+        const bool pop3 = art == Postfachart::POP3;
         std::string text =
-            "[Internet]\nEType=" + std::string(art == Postfachart::POP3 ? "0" : "1") +
-            "\nPopServer=127.0.0.1\nPopPort=" + std::to_string(server().pop3_port()) +
-            "\nIMapPort=" + std::to_string(server().imap_port()) + "\nAccount=" + server().user() +
-            "\n";
+            "[Internet]\nEType=" + std::string(pop3 ? "0" : "1") +
+            "\nPopServer=127.0.0.1\nPopPort=" +
+            std::to_string(pop3 && port ? port : server().pop3_port()) +
+            "\nIMapPort=" + std::to_string(!pop3 && port ? port : server().imap_port()) +
+            "\nAccount=" + server().user() + "\n";
         if (!passwort.empty())
             text += "Connection=" + ini_wert(VerschleiereKennwort(passwort, zufall)) + "\n";
         test::write_file(ini(), text);
@@ -241,6 +245,40 @@ TEST_F(PostfachCli, NothingIsDeletedWhenTheSaveFails) {
         << lauf.err;
     EXPECT_EQ(server().mails().size(), 1u);
     EXPECT_EQ(test::read_file(datei()), vorher);
+}
+
+// A connection that breaks while the mails are deleted leaves the run
+// incomplete: the tips are saved first, the mails stay, and the exit code
+// says that something did not complete.
+TEST_F(PostfachCli, ABreakWhileDeletingEndsWithExitCode1) {
+    struct Fall {
+        Postfachart art;
+        const char* befehl;  // the command the connection breaks at
+    };
+    const Fall faelle[] = {{Postfachart::POP3, "DELE"},
+                           {Postfachart::POP3, "QUIT"},
+                           {Postfachart::IMAP4, "STORE"},
+                           {Postfachart::IMAP4, "CLOSE"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        test::empty_inbox(server());
+        spieldatei_schreiben();
+        server().deliver(formular("Hans", "geheim"));
+        const bool pop3 = f.art == Postfachart::POP3;
+        test::CuttingProxy proxy(pop3 ? server().pop3_port() : server().imap_port(), f.befehl);
+        konto(f.art, server().password(), proxy.port());
+        const auto lauf = cli({"--loeschen"});
+        EXPECT_EQ(lauf.exit_code, 1) << lauf.out << lauf.err;
+        EXPECT_EQ(proxy.cuts(), 1);
+        EXPECT_TRUE(enthaelt(lauf.out,
+                             "Das Löschen auf dem Server wurde nicht abgeschlossen: die "
+                             "übernommenen Tipp-E-Mails sind dort möglicherweise noch vorhanden."))
+            << lauf.out;
+        EXPECT_TRUE(enthaelt(lauf.err, "Der Postfach-Import wurde nicht vollständig ausgeführt."))
+            << lauf.err;
+        EXPECT_EQ(server().mails().size(), 1u);
+        EXPECT_EQ(lies_runde().tipper(0).Tipps[1].size(), 2u) << "saved before deleting";
+    }
 }
 
 }  // namespace

@@ -11,8 +11,13 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
 
+#include "files/container.h"
+#include "files/exchange_text.h"
 #include "model/fixture_import.h"
 #include "model/text.h"
 #include "settings/settings.h"
@@ -316,6 +321,55 @@ TEST_F(SaisonCli, TheWholeRunEndsInItsTimeAndLeavesNoLock) {
         run_program(KW_CLI, {"saison", datei(), "--erinnerung", "5", "--einstellungen", ini()});
     EXPECT_EQ(danach.exit_code, 0) << danach.out;
     EXPECT_FALSE(enthaelt(danach.out, "Ein anderer Lauf arbeitet gerade")) << danach.out;
+}
+
+// `ergebnisse` waiting for a slow server while `saison --postfach --loeschen`
+// runs on the same file: the second run finds the file locked, only reads
+// and keeps the mail; the next run takes the tips in beside the results.
+TEST_F(SaisonCli, OverlappingCommandsLoseNothing) {
+    // The results file of the update address: the first matchday played.
+    const auto quelle = oeffne();
+    for (const TPaarung& p : quelle->Paarungen[1]) {
+        p.Heim->Tore[1] = p.Gast->GegenTore[1] = 2;
+        p.Heim->GegenTore[1] = p.Gast->Tore[1] = 1;
+    }
+    std::ostringstream text;
+    SchreibeAustauschtext(text, *quelle, Layout::Aktuell, kErgebnisModus);
+    TKgwkCryptLib kompressor;
+    KonfiguriereKompressor(kompressor);
+    fs::create_directories(dir_ / "langsam");
+    test::write_file(dir_ / "langsam" / "bl.blexd", kompressor.EncryptData(text.str()));
+    test::HttpServer langsam(dir_ / "langsam", test::HttpServer::Art::Langsam);
+    server().deliver(tippmail());
+    const std::vector<std::string> postfach{"saison",     datei(),           "--postfach",
+                                            "--loeschen", "--einstellungen", ini()};
+
+    auto ergebnisse = std::async(std::launch::async, [&] {
+        return run_program(KW_CLI, {"ergebnisse", datei(), "--url", langsam.url("bl.blexd"),
+                                    "--einstellungen", ini()});
+    });
+    // The download has begun: the results run has read the file.
+    for (int i = 0; i < 400 && langsam.anfragen().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    ASSERT_FALSE(langsam.anfragen().empty());
+    const std::string vorher = test::read_file(datei());
+    const auto gesperrt = run_program(KW_CLI, postfach);
+    EXPECT_EQ(ergebnisse.wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the results run was still downloading";
+    EXPECT_EQ(gesperrt.exit_code, 1) << gesperrt.out;
+    EXPECT_TRUE(enthaelt(gesperrt.out, "Ein anderer Lauf arbeitet gerade mit")) << gesperrt.out;
+    EXPECT_TRUE(enthaelt(gesperrt.out, "Tipps von Hans")) << "the mail was read: " << gesperrt.out;
+    EXPECT_EQ(test::read_file(datei()), vorher);
+    EXPECT_EQ(server().mails().size(), 1u) << "the mail stays";
+
+    const auto erg = ergebnisse.get();
+    EXPECT_EQ(erg.exit_code, 0) << erg.out << erg.err;
+    const auto danach = run_program(KW_CLI, postfach);
+    EXPECT_EQ(danach.exit_code, 0) << danach.out;
+    const auto r = oeffne();
+    EXPECT_EQ(r->Paarungen[1][0].Heim->Tore[1], 2) << "the results";
+    EXPECT_EQ(r->tipper(0).Tipps[2].size(), 2u) << "the tips";
+    EXPECT_TRUE(server().mails().empty());
 }
 
 }  // namespace

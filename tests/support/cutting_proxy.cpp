@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kw::test {
 namespace {
@@ -35,7 +37,14 @@ bool send_all(int fd, const char* data, std::size_t n) {
 }  // namespace
 
 CuttingProxy::CuttingProxy(int target_port, std::size_t cut_after_bytes)
-    : target_port_(target_port), cut_after_(cut_after_bytes) {
+    : CuttingProxy(target_port, cut_after_bytes, "") {}
+
+CuttingProxy::CuttingProxy(int target_port, std::string cut_when_client_sends)
+    : CuttingProxy(target_port, std::numeric_limits<std::size_t>::max(),
+                   std::move(cut_when_client_sends)) {}
+
+CuttingProxy::CuttingProxy(int target_port, std::size_t cut_after_bytes, std::string cut_on)
+    : target_port_(target_port), cut_after_(cut_after_bytes), cut_on_(std::move(cut_on)) {
     listen_fd_ = socket(AF_INET, SOCK_STREAM, 0);
     if (listen_fd_ < 0) throw std::runtime_error("proxy: socket");
     const int ja = 1;
@@ -95,6 +104,12 @@ void CuttingProxy::forward(int client) {
         if (poll(p, 2, trickle_ ? 20 : 100) < 0) break;
         if (p[0].revents) {
             const ssize_t n = recv(client, buf, sizeof buf, 0);
+            if (n > 0 && !cut_on_.empty() &&
+                std::string_view(buf, static_cast<std::size_t>(n)).find(cut_on_) !=
+                    std::string_view::npos) {
+                ++cuts_;
+                break;
+            }
             open = n > 0 && send_all(server, buf, static_cast<std::size_t>(n));
         }
         if (open && trickle_ > 0 && !held.empty() &&

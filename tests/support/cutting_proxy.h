@@ -1,12 +1,14 @@
 // A server that drops the connection in the middle of a transfer, or one
 // that answers ever so slowly: forwards connections from a free port of
-// 127.0.0.1 to a real server there and, after the server has sent a given
-// number of bytes, cuts each one or trickles the rest a few bytes a second.
+// 127.0.0.1 to a real server there and cuts each one after the server has
+// sent a given number of bytes (or trickles the rest a few bytes a second),
+// or when the client sends a given command (which never reaches the server).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace kw::test {
@@ -18,6 +20,7 @@ class CuttingProxy {
     // `bytes_per_second` a second; the client's bytes go through unhindered.
     static std::unique_ptr<CuttingProxy> trickling(int target_port, std::size_t free_bytes,
                                                    std::size_t bytes_per_second);
+    CuttingProxy(int target_port, std::string cut_when_client_sends);
     ~CuttingProxy();
     CuttingProxy(const CuttingProxy&) = delete;
     CuttingProxy& operator=(const CuttingProxy&) = delete;
@@ -27,12 +30,14 @@ class CuttingProxy {
     int cuts() const { return cuts_; }
 
   private:
+    CuttingProxy(int target_port, std::size_t cut_after_bytes, std::string cut_on);
     void run();
     void forward(int client);
 
     int target_port_;
     std::size_t cut_after_;
     std::size_t trickle_ = 0;  // bytes a second after cut_after_; 0: cut there
+    std::string cut_on_;
     int listen_fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 #include <sstream>
 
 #include "files/exchange_file.h"
@@ -36,6 +37,12 @@ const QString kFilterOeffnen = QStringLiteral(
 const QString kJetztSpeichern = QStringLiteral(
     "Sie haben möglicherweise Änderungen an Daten vorgenommen, die noch nicht gesichert "
     "sind.\nJetzt speichern?");
+const QString kTrotzdemOeffnen = QStringLiteral(
+    "Daten sind möglicherweise noch nicht gespeichert.\nMöchten Sie trotzdem eine neue Datei "
+    "öffnen?");
+const QString kTrotzdemNeu = QStringLiteral(
+    "Daten sind möglicherweise noch nicht gespeichert.\nMöchten Sie trotzdem eine neue "
+    "Tipprunde anlegen?");
 
 QString q(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
@@ -105,7 +112,10 @@ TEST_F(Dateien, SaveAsNewAndReopenFromTheRecentFiles) {
 
     // "Neu" empties the round, forgets the name and keeps rules and the flag.
     r().Gespeichert = false;
+    m().antworten = {true};
     befehl("Neu1");
+    EXPECT_EQ(m().texte, QStringList{kTrotzdemNeu});
+    m().texte.clear();
     EXPECT_EQ(r().anzahl_teams(), 0);
     EXPECT_EQ(r().anzahl_tipper(), 0);
     EXPECT_EQ(r().Rueckrundenversatz, 0);
@@ -117,8 +127,9 @@ TEST_F(Dateien, SaveAsNewAndReopenFromTheRecentFiles) {
     EXPECT_EQ(m().filter.size(), 2);
     EXPECT_FALSE(r().Gespeichert);
 
+    m().antworten = {true};
     letzte()[0]->trigger();
-    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+    EXPECT_EQ(m().texte, QStringList{kTrotzdemOeffnen});
     EXPECT_EQ(spieltext(r()), vorher);
     EXPECT_EQ(titel(), QStringLiteral("Kugelwerk BL - ") + q(ziel));
     EXPECT_EQ(w().datei().SpeichernName, ziel.string());
@@ -376,6 +387,52 @@ TEST_F(Dateien, ToolbarSaveTakesPendingInput) {
     EXPECT_EQ(r().Regeln.TippExaktPunkte[1], 5);
 }
 
+// "Neu", a recent file and a dropped file ask before unsaved work goes, as
+// "&Öffnen" does; "Nein" leaves round, name and title as they were.
+TEST_F(Dateien, UnsavedWorkIsNotThrownAwayUnasked) {
+    runde_bauen();
+    const auto andere = tmp / "andere.bltip";
+    speichern_unter(andere);
+    const auto eigene = tmp / "eigene.bltip";
+    speichern_unter(eigene);
+    ASSERT_EQ(letzte().size(), 2);
+    ASSERT_EQ(letzte()[1]->text(), q(andere));
+
+    struct Fall {
+        const char* name;
+        std::function<void()> befehl;
+        QString frage;
+    };
+    const Fall faelle[] = {
+        {"Neu", [&] { befehl("Neu1"); }, kTrotzdemNeu},
+        {"letzte Datei", [&] { letzte()[1]->trigger(); }, kTrotzdemOeffnen},
+        {"abgelegt", [&] { w().DateienFallengelassen({QUrl::fromLocalFile(q(andere))}); },
+         kTrotzdemOeffnen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const bool ja : {false, true}) {
+            w().DateiOeffnen(q(eigene));
+            r().Rundenname = "Ungespeichert";
+            r().Gespeichert = false;
+            const std::string vorher = spieltext(r());
+            m().texte.clear();
+            m().antworten = {ja};
+            f.befehl();
+            EXPECT_EQ(m().texte, QStringList{f.frage});
+            if (!ja) {
+                EXPECT_EQ(spieltext(r()), vorher);
+                EXPECT_EQ(titel(), QStringLiteral("Kugelwerk BL - ") + q(eigene));
+                EXPECT_EQ(w().datei().SpeichernName, eigene.string());
+                EXPECT_EQ(w().liga()->TeamListeGrid->text(1, 1), W("Fortuna Südstadt"));
+            } else {
+                EXPECT_NE(spieltext(r()), vorher);
+            }
+            r().Gespeichert = true;
+        }
+    }
+}
+
 // "Ja" waits a second, saves as "&Speichern" does and waits three more.
 TEST_F(Dateien, ClosingWithUnsavedChanges) {
     struct Fall {
@@ -390,7 +447,10 @@ TEST_F(Dateien, ClosingWithUnsavedChanges) {
         const auto ziel = tmp / "schluss.bltip";
         std::filesystem::remove(ziel);
         if (f.mit_namen) speichern_unter(ziel);
-        if (!f.mit_namen) befehl("Neu1");
+        if (!f.mit_namen) {
+            m().antworten = {true};  // the round of the case before is not saved
+            befehl("Neu1");
+        }
         const std::string vorher = f.mit_namen ? read_file(ziel) : "";
         r().Rundenname = "Geaendert";
         r().Gespeichert = false;
@@ -409,8 +469,10 @@ TEST_F(Dateien, ClosingWithUnsavedChanges) {
         } else {
             EXPECT_LT(ms, 1000);
         }
-        // Without a name "Ja" shows the save dialog (cancelled here).
+        // Without a name "Ja" shows the save dialog (cancelled here); with
+        // nothing saved the window stays open.
         EXPECT_EQ(m().filter.size(), f.ja && !f.mit_namen ? 1 : 0);
+        EXPECT_EQ(w().isVisible(), f.ja && !f.geschrieben);
         if (f.mit_namen) {
             EXPECT_EQ(read_file(ziel) != vorher, f.geschrieben);
         }
