@@ -36,11 +36,12 @@ std::string Spieldatei::Titel() const {
 
 SpeicherErgebnis Spieldatei::Speichern() {
     if (SpeichernName.empty()) {
-        std::string gewaehlt = dialoge_.datei_zum_speichern();
+        std::string gewaehlt = dialoge_.datei_zum_speichern(SpeichernStart());
         if (!gewaehlt.empty() && vorhanden(gewaehlt) &&
             !dialoge_.frage(frage_ueberschreiben(gewaehlt)))
             gewaehlt.clear();
         SpeichernName = gewaehlt;
+        if (!gewaehlt.empty()) aktuell_ = gewaehlt;
     }
     SpeicherErgebnis ergebnis;
     if (SpeichernName.empty()) return ergebnis;
@@ -109,6 +110,7 @@ SpeicherErgebnis Spieldatei::SpeichernUnter() {
 bool Spieldatei::Oeffnen(const std::string& pfad) {
     einstellungen_.DateiBenutzt(path_text(pfad));
     if (!lies(pfad)) return false;
+    aktuell_ = pfad;
     // A safety copy or an older-layout file is never overwritten by "Speichern".
     OeffnenName = enthaelt(pfad, ".bltip.bak") || enthaelt(pfad, ".kgwk") ? "" : pfad;
     SpeichernName = OeffnenName;
@@ -161,7 +163,7 @@ bool Spieldatei::OeffnenFallsVorhanden(const std::string& pfad) {
 
 bool Spieldatei::OeffnenMitDialog() {
     if (!runde_.Gespeichert && !dialoge_.frage(frage_trotzdem_oeffnen())) return false;
-    const std::string pfad = dialoge_.datei_zum_oeffnen();
+    const std::string pfad = dialoge_.datei_zum_oeffnen(OeffnenStart());
     return !pfad.empty() && OeffnenFallsVorhanden(pfad);
 }
 
@@ -172,7 +174,7 @@ bool Spieldatei::OeffnenAlsVorlage(const std::string& pfad) {
         return false;
     }
     if (!lies(pfad)) return false;
-    VergissNamen();
+    VergissDatei();
     Titelzusatz.clear();
     return true;
 }
@@ -196,6 +198,27 @@ void Spieldatei::Schliessen() {
 void Spieldatei::VergissNamen() {
     OeffnenName.clear();
     SpeichernName.clear();
+}
+
+void Spieldatei::VergissDatei() {
+    VergissNamen();
+    aktuell_.clear();
+}
+
+std::string Spieldatei::OeffnenStart() const {
+    return aktuell_;
+}
+
+std::string Spieldatei::SpeichernStart() const {
+    fs::path p(aktuell_);
+    if (aktuell_.empty()) return {};
+    if (p.extension() == ".bak") p.replace_extension();
+    if (p.extension() == ".kgwk") p.replace_extension(".bltip");
+    return p.string();
+}
+
+std::string Spieldatei::Ordner() const {
+    return aktuell_.empty() ? std::string() : fs::path(aktuell_).parent_path().string();
 }
 
 std::string PfadAusMenuetext(std::string_view caption) {

@@ -32,7 +32,7 @@ class VorschlagAufzeichner : public Aufzeichner {
     QString dateiSpeichernAls(const QString& titel, const QString& filter,
                               const QString& vorschlag) override {
         vorschlaege << vorschlag;
-        return dateiSpeichern(titel, filter, QString());
+        return dateiSpeichern(titel, filter, QString(), vorschlag);
     }
 };
 
