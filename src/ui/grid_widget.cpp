@@ -251,7 +251,8 @@ std::vector<int> GridView::spaltenbreiten() const {
     for (int r = 0; r < g.row_count(); ++r) {
         for (int c = 0; c < g.col_count(); ++c) {
             const Cell& z = g.at(r, c);
-            if (z.text.empty()) continue;
+            // A column of no width is one the grid hides.
+            if (z.text.empty() || g.col_widths[static_cast<std::size_t>(c)] == 0) continue;
             const std::string schluessel = (z.bold ? "B" : "N") + z.text;
             auto [it, neu] = gemessen.try_emplace(schluessel, 0);
             if (neu) it->second = zellen_breite(z, font());

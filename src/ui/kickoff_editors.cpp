@@ -4,8 +4,11 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTime>
 #include <algorithm>
 
@@ -23,13 +26,24 @@ int textbreite(const QWidget* w) {
     return w->fontMetrics().horizontalAdvance(QString(kZeichen, QChar('0'))) + 8;
 }
 
+// The drop-down arrow of the calendar, as the style draws a combo box's.
+QIcon pfeil(const QWidget* w) {
+    QPixmap bild(12, 12);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    QStyleOption opt;
+    opt.initFrom(w);
+    opt.rect = bild.rect();
+    w->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &opt, &p, w);
+    return QIcon(bild);
+}
+
 }  // namespace
 
 DatumEditor::DatumEditor(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("DatumEditor"));
     setMaxLength(2 * kZeichen);
-    QAction* auf =
-        addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* auf = addAction(pfeil(this), QLineEdit::TrailingPosition);
     auf->setToolTip(QStringLiteral("Kalender"));
     connect(auf, &QAction::triggered, this, [this] { kalenderOeffnen(); });
 

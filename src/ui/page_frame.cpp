@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPalette>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -31,11 +32,12 @@ class Rollflaeche : public QScrollArea {
         anpassen();
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        // The page's needs changed (a grid grew): measured once its layout
-        // has taken them in.
-        if (o == widget() && e->type() == QEvent::LayoutRequest)
-            QMetaObject::invokeMethod(
-                this, [this] { anpassen(); }, Qt::QueuedConnection);
+        // The page's needs changed (a grid grew, its controls were shown):
+        // measured with its layout brought up to date.
+        if (o == widget() && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)) {
+            if (QLayout* l = widget()->layout()) l->activate();
+            anpassen();
+        }
         return QScrollArea::eventFilter(o, e);
     }
 

@@ -1,6 +1,8 @@
 // Qt's own dialogs speak German: the standard buttons of message boxes, the
-// file dialog and the print dialog, with the translations the program loads.
+// file dialog, the print dialog and the calendar, with the translations and
+// the locale the program sets.
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/kickoff_editors.h"
 #include "ui/qt_german.h"
 
 namespace kw::test {
@@ -22,18 +25,20 @@ namespace {
 class QtDeutsch : public ::testing::Test {
   protected:
     void SetUp() override {
+        vorher_ = QLocale();
         uebersetzung_ = ui::QtAufDeutsch(*QCoreApplication::instance());
         ASSERT_NE(uebersetzung_, nullptr) << "qtbase_de (qt6-translations-l10n) not installed";
     }
     void TearDown() override {
         QCoreApplication::removeTranslator(uebersetzung_);
         delete uebersetzung_;
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(vorher_);
     }
 
     static QString ohne_kuerzel(QString text) { return text.remove(QChar('&')); }
 
     QTranslator* uebersetzung_ = nullptr;
+    QLocale vorher_;
 };
 
 TEST_F(QtDeutsch, MessageBoxButtons) {
@@ -58,6 +63,11 @@ TEST_F(QtDeutsch, FileAndPrintDialogs) {
     QPrinter drucker;
     QPrintDialog druck(&drucker);
     EXPECT_EQ(druck.windowTitle(), QStringLiteral("Drucken"));
+}
+
+TEST_F(QtDeutsch, TheKickOffCalendarNamesGermanMonths) {
+    ui::DatumEditor datum;
+    EXPECT_EQ(datum.kalender()->locale().monthName(1), QStringLiteral("Januar"));
 }
 
 }  // namespace

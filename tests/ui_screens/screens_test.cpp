@@ -18,8 +18,10 @@
 #include "model/schedule.h"
 #include "raster/cell_painter.h"
 #include "settings/memory_store.h"
+#include "ui/evaluation_frames.h"
 #include "ui/grid_widget.h"
 #include "ui/main_window.h"
+#include "ui/tip_assistant_window.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
@@ -76,6 +78,23 @@ TEST_F(Bildschirm, TheWindowOpensInsideTheScreenAndShrinksToIt) {
     }
 }
 
+// Ctrl+A opens the tip assistant in the top-left corner of the screen, its
+// title bar on the screen.
+TEST_F(Bildschirm, TheTipAssistantOpensWithItsTitleBarOnTheScreen) {
+    fenster_->seiten()->setCurrentIndex(ui::SeiteErgebnisse);
+    QApplication::setActiveWindow(fenster_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster_.get()));
+    QTest::keyClick(fenster_.get(), Qt::Key_A, Qt::ControlModifier);
+    ui::TippAssistent* a = fenster_->auswertung()->assistent();
+    ASSERT_TRUE(a->isVisible());
+    QTest::qWait(20);
+    const QRect frei = a->screen()->availableGeometry();
+    EXPECT_EQ(a->frameGeometry().topLeft(), frei.topLeft());
+    EXPECT_TRUE(frei.contains(a->frameGeometry()));
+    EXPECT_GT(a->geometry().top(), a->frameGeometry().top()) << "a frame with a title bar";
+    a->close();
+}
+
 // A control is cut when it is smaller than it needs, or reaches beyond the
 // widget that holds it.
 std::string abgeschnitten(QWidget* x) {
@@ -111,25 +130,23 @@ std::string abgeschnitten(QWidget* x) {
     return {};
 }
 
-TEST_F(Bildschirm, EveryPageShowsItsControlsAndTextsWhole) {
+// Every page of the window as it stands: the page has the room its layout
+// asks for (it scrolls otherwise), in the window's own size without
+// scrolling; no control is cut, no text of a grid. Saved as pictures
+// "<run>-<name>-<page>.png" when KW_SCREENSHOT_DIR is set.
+void pruefe_seiten(ui::MainWindow& fenster, const QString& name) {
     const QByteArray ziel = qgetenv("KW_SCREENSHOT_DIR");
-    // A matchday with results: the overview shows points and marks.
-    fenster_->runde().AktuellerSpieltag = LetzterKompletterSpieltag(fenster_->runde());
-    ASSERT_GT(fenster_->runde().AktuellerSpieltag, 1);
-    fenster_->AktualisiereAlleAnsichten();
-    QTabWidget* seiten = fenster_->seiten();
+    QTabWidget* seiten = fenster.seiten();
     for (int i = 0; i < seiten->count(); ++i) {
         seiten->setCurrentIndex(i);
         QTest::qWait(20);
-        const std::string seite = seiten->tabText(i).toStdString();
+        const std::string seite = name.toStdString() + " " + seiten->tabText(i).toStdString();
         auto* rollen = qobject_cast<QScrollArea*>(seiten->widget(i));
         ASSERT_NE(rollen, nullptr) << seite;
         QWidget* flaeche = rollen->widget();
-        // The page has the room its layout asks for (it scrolls otherwise);
-        // in the window's own size it has it without scrolling.
         EXPECT_GE(flaeche->width(), flaeche->minimumSizeHint().width()) << seite;
         EXPECT_GE(flaeche->height(), flaeche->minimumSizeHint().height()) << seite;
-        if (fenster_->size() == QSize(793, 600)) {
+        if (fenster.size() == QSize(793, 600)) {
             EXPECT_FALSE(rollen->verticalScrollBar()->isVisible() ||
                          rollen->horizontalScrollBar()->isVisible())
                 << seite << " scrolls: needs " << flaeche->minimumSizeHint().width() << "x"
@@ -160,10 +177,23 @@ TEST_F(Bildschirm, EveryPageShowsItsControlsAndTextsWhole) {
         }
         if (!ziel.isEmpty()) {
             QDir().mkpath(QString::fromLocal8Bit(ziel));
-            fenster_->grab().save(QString::fromLocal8Bit(ziel) +
-                                  QStringLiteral("/%1-%2.png").arg(lauf()).arg(i));
+            fenster.grab().save(QString::fromLocal8Bit(ziel) +
+                                QStringLiteral("/%1-%2.png").arg(name).arg(i));
         }
     }
+}
+
+TEST_F(Bildschirm, EveryPageShowsItsControlsAndTextsWhole) {
+    // A matchday with results: the overview shows points and marks.
+    fenster_->runde().AktuellerSpieltag = LetzterKompletterSpieltag(fenster_->runde());
+    ASSERT_GT(fenster_->runde().AktuellerSpieltag, 1);
+    fenster_->AktualisiereAlleAnsichten();
+    pruefe_seiten(*fenster_, lauf());
+    // Maximized, too.
+    fenster_->showMaximized();
+    QTest::qWait(50);
+    ASSERT_TRUE(fenster_->isMaximized());
+    pruefe_seiten(*fenster_, lauf() + QStringLiteral("-max"));
 }
 
 }  // namespace
