@@ -8,11 +8,23 @@
 namespace kw {
 namespace {
 
+struct Eingabe {
+    const char* getippt;
+    const char* gespeichert;  // nullptr: refused
+};
+
+// Each typed text read by `lies` gives what is stored, or nothing.
+template <std::size_t N, typename F>
+void pruefe(const Eingabe (&faelle)[N], F lies) {
+    for (const Eingabe& f : faelle) {
+        const std::optional<std::string> erwartet =
+            f.gespeichert ? std::optional<std::string>(f.gespeichert) : std::nullopt;
+        EXPECT_EQ(lies(f.getippt), erwartet) << f.getippt;
+    }
+}
+
 TEST(KickoffInput, DatesAsTheyAreTyped) {
-    const struct {
-        const char* getippt;
-        const char* gespeichert;  // nullptr: no date
-    } faelle[] = {
+    const Eingabe faelle[] = {
         {"23.01.26", "23.01.26"},
         {"23.1.26", "23.01.26"},
         {"23.01.2026", "23.01.26"},
@@ -38,33 +50,18 @@ TEST(KickoffInput, DatesAsTheyAreTyped) {
         {"23.01.26.", nullptr},
         {"+3.1.26", nullptr},
     };
-    for (const auto& f : faelle) {
-        const auto d = DatumAusEingabe(f.getippt);
-        if (f.gespeichert)
-            EXPECT_EQ(d, std::optional<std::string>(f.gespeichert)) << f.getippt;
-        else
-            EXPECT_EQ(d, std::nullopt) << f.getippt;
-    }
+    pruefe(faelle, DatumAusEingabe);
 }
 
 TEST(KickoffInput, TimesAsTheyAreTyped) {
-    const struct {
-        const char* getippt;
-        const char* gespeichert;
-    } faelle[] = {
+    const Eingabe faelle[] = {
         {"15:30", "15:30"},   {"1530", "15:30"},     {"9:05", "09:05"},  {"905", "09:05"},
         {"15.30", "15:30"},   {"15", "15:00"},       {"9", "09:00"},     {"0:00", "00:00"},
         {" 20:45 ", "20:45"}, {"18:30:00", "18:30"}, {"24:00", nullptr}, {"15:60", nullptr},
         {"9:5", nullptr},     {"15305", nullptr},    {"ab", nullptr},    {"", nullptr},
         {"15:", nullptr},     {":30", nullptr},      {"-1:30", nullptr},
     };
-    for (const auto& f : faelle) {
-        const auto t = UhrzeitAusEingabe(f.getippt);
-        if (f.gespeichert)
-            EXPECT_EQ(t, std::optional<std::string>(f.gespeichert)) << f.getippt;
-        else
-            EXPECT_EQ(t, std::nullopt) << f.getippt;
-    }
+    pruefe(faelle, UhrzeitAusEingabe);
 }
 
 TEST(KickoffInput, TheFixtureGridStoresTheDateAsTypedOrRefusesIt) {

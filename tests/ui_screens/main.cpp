@@ -5,11 +5,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include <gtest/gtest.h>
+
+#include "test_home.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
@@ -36,14 +37,10 @@ int main(int argc, char** argv) {
     datei.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + konfiguration.toUtf8());
 
-    const QString config = home.filePath(QStringLiteral("config"));
-    qputenv("XDG_CONFIG_HOME", config.toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    kw::test::eigenes_zuhause(home);
 
     QApplication app(argc, argv);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+    kw::test::eigene_einstellungen(home);
 
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
