@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +14,9 @@
 #include "net/dialog_texts.h"
 #include "net/internet_settings.h"
 #include "ui/internet_options.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
+#include "ui/window_dialogs.h"
 
 namespace kw::ui {
 
@@ -124,9 +125,10 @@ void FTPSetupDialog::showEvent(QShowEvent* event) {
 }
 
 void FTPSetupDialog::ordner_waehlen() {
+    // The folder in the field, unless that is the program's own, which the
+    // settings give while none was chosen.
     const QString jetzt = Edit6->text().trimmed();
-    const QString start =
-        !jetzt.isEmpty() && QFileInfo(jetzt).isDir() ? jetzt : QDir::currentPath();
+    const QString start = gewaehlter_ordner(jetzt) ? jetzt : dokumentenordner();
     const QString ordner = OrdnerWahl(start);
     if (!ordner.isEmpty()) Edit6->setText(ordner);
 }

@@ -36,12 +36,14 @@ std::string pfad(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
 
-QString arbeitsordner(const Spieldatei& datei, const std::string& gewaehlt) {
-    const QFileInfo ordner(qpfad(gewaehlt));
+bool gewaehlter_ordner(const QString& ordner) {
+    const QFileInfo o(ordner);
     const QFileInfo programm(QCoreApplication::applicationDirPath());
-    if (!gewaehlt.empty() && ordner.isDir() &&
-        ordner.canonicalFilePath() != programm.canonicalFilePath())
-        return qpfad(gewaehlt);
+    return !ordner.isEmpty() && o.isDir() && o.canonicalFilePath() != programm.canonicalFilePath();
+}
+
+QString arbeitsordner(const Spieldatei& datei, const std::string& gewaehlt) {
+    if (gewaehlter_ordner(qpfad(gewaehlt))) return qpfad(gewaehlt);
     const std::string spielordner = datei.Ordner();
     return spielordner.empty() ? dokumentenordner() : qpfad(spielordner);
 }

@@ -38,5 +38,7 @@ std::string pfad(const QString& text);
 // file behind the window, else the user's documents; never the program's
 // own folder (which the settings give while nothing was chosen).
 QString arbeitsordner(const Spieldatei& datei, const std::string& gewaehlt = {});
+// A folder the user chose: it exists and is not the program's own folder.
+bool gewaehlter_ordner(const QString& ordner);
 
 }  // namespace kw::ui
