@@ -310,10 +310,7 @@ void GridView::feste_anordnen() {
     spalten_->verticalScrollBar()->setValue(y);
     spalten_->setVisible(links);
     ecke_->setGeometry(vp.left(), vp.top(), breite, hoehe);
-    ecke_->setVisible(oben && links);
-    for (QTableView* v : {kopf_, spalten_, ecke_})
-        if (v->isVisible()) v->raise();
-    ecke_->raise();
+    ecke_->setVisible(oben && links);  // made last, it lies on top of the other two
 }
 
 void GridView::updateGeometries() {

@@ -1,8 +1,10 @@
 // The editors of the kick-off cells of the fixture grid. The organiser types
 // the date or time as he is used to ("23.1.26", "230126", "1530"); the whole
 // text stays visible while he types, and the core reads it when the cell is
-// left. The date has a drop-down calendar, the time up-down buttons; the
-// cursor keys step the part of the text the cursor stands in.
+// left. The date has a drop-down calendar (its arrow, F4 or Alt+Down) and
+// the cursor keys step its day; the time has up-down buttons and the cursor
+// keys, which step the hour with the cursor in front of the colon and the
+// minute elsewhere.
 #pragma once
 
 #include <QAbstractSpinBox>

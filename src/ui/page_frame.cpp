@@ -63,7 +63,6 @@ class Rollflaeche : public QScrollArea {
 Seitenrahmen neue_seite(QColor farbe, const QString& hilfe_html) {
     Seitenrahmen r;
     auto* flaeche = new QWidget;
-    flaeche->setObjectName(QStringLiteral("Seitenflaeche"));
     flaeche->setAutoFillBackground(true);
     QPalette pal = flaeche->palette();
     pal.setColor(QPalette::Window, farbe);

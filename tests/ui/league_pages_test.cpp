@@ -264,6 +264,21 @@ TEST_F(Seiten, KickOffsAreTypedAsOrganisersWriteThem) {
         EXPECT_EQ(g->text(1, 0), "15.08.25");
         EXPECT_TRUE(r().Gespeichert);
     }
+
+    // The cursor keys step the day, the minute, and with the cursor in front
+    // of the colon the hour.
+    QWidget* datum = tippe_in_zelle(g, 1, 0, QStringLiteral("31.12.25"));
+    ASSERT_NE(datum, nullptr);
+    QTest::keyClick(datum, Qt::Key_Up);
+    drueckeEnter(datum);
+    EXPECT_EQ(r().team(0).SpielDatum[1], "01.01.26");
+    QWidget* zeit = tippe_in_zelle(g, 1, 1, QStringLiteral("1559"));
+    ASSERT_NE(zeit, nullptr);
+    QTest::keyClick(zeit, Qt::Key_Up);
+    QTest::keyClick(zeit, Qt::Key_Home);
+    QTest::keyClick(zeit, Qt::Key_Up);
+    drueckeEnter(zeit);
+    EXPECT_EQ(r().team(0).SpielUhrzeit[1], "17:00");
 }
 
 TEST_F(Seiten, EnterInTheFormsAddsOrTakesOverTheEdit) {
