@@ -34,8 +34,11 @@ class Stumm : public kw::ui::Meldungen {
         ++anzahl;
         return false;
     }
-    QString dateiOeffnen(const QString&, const QString&) override { return {}; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&,
+                           const QString&) override {
+        return {};
+    }
 };
 
 struct Messung {

@@ -11,8 +11,10 @@
 #include "ui/main_window.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
+#include "ui/qt_german.h"
 #include "ui/self_test.h"
 #include "ui/title_picture.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ int main(int argc, char** argv) {
     // The desktop finds the menu entry and its symbol by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("kugelwerkbl"));
     QApplication::setWindowIcon(kw::ui::programmsymbol());
+    kw::ui::QtAufDeutsch(app);
     QFont schrift(QStringLiteral("Arial"));
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSize(8);
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
             QStringLiteral("Kann nicht ins Kugelwerk BL Ordner wechseln!"));
     fenster.starten(argumente);
     fenster.show();
+    // Inside the screen, title bar and all, whatever its size and scale.
+    kw::ui::InsBild(&fenster);
     titel.close();
     return app.exec();
 }

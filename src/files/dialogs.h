@@ -16,10 +16,19 @@ class Dialoge {
     // A message box with OK.
     virtual void meldung(const std::string& text) = 0;
 
-    // The save dialog: the chosen path, or "" when cancelled.
-    virtual std::string datei_zum_speichern() { return {}; }
-    // The open dialog: the chosen path, or "" when cancelled.
-    virtual std::string datei_zum_oeffnen() { return {}; }
+    // The save dialog, starting at `start` (a file's path: its folder, its
+    // name filled in; "" for the user's documents): the chosen path, or ""
+    // when cancelled.
+    virtual std::string datei_zum_speichern(const std::string& start) {
+        (void)start;
+        return {};
+    }
+    // The open dialog, starting at `start` likewise: the chosen path, or ""
+    // when cancelled.
+    virtual std::string datei_zum_oeffnen(const std::string& start) {
+        (void)start;
+        return {};
+    }
 };
 
 }  // namespace kw

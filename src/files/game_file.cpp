@@ -40,7 +40,7 @@ SpeicherErgebnis Spieldatei::Speichern() {
     bool anderer_name_angeboten = false;
     for (;;) {
         if (SpeichernName.empty()) {
-            std::string gewaehlt = dialoge_.datei_zum_speichern();
+            std::string gewaehlt = dialoge_.datei_zum_speichern(SpeichernStart());
             if (!gewaehlt.empty() && vorhanden(gewaehlt) &&
                 !dialoge_.frage(frage_ueberschreiben(gewaehlt)))
                 gewaehlt.clear();
@@ -51,6 +51,7 @@ SpeicherErgebnis Spieldatei::Speichern() {
                 return {};
             }
             SpeichernName = gewaehlt;
+            if (!gewaehlt.empty()) aktuell_ = gewaehlt;
         }
         if (SpeichernName.empty()) return {};
 
@@ -145,6 +146,7 @@ SpeicherErgebnis Spieldatei::SpeichernUnter() {
 bool Spieldatei::Oeffnen(const std::string& pfad) {
     einstellungen_.DateiBenutzt(path_text(pfad));
     if (!lies(pfad)) return false;
+    aktuell_ = pfad;
     // A safety copy or an older-layout file is never overwritten by "Speichern".
     OeffnenName = enthaelt(pfad, ".bltip.bak") || enthaelt(pfad, ".kgwk") ? "" : pfad;
     SpeichernName = OeffnenName;
@@ -213,7 +215,7 @@ bool Spieldatei::OeffnenLetzteDatei(const std::string& pfad) {
 
 bool Spieldatei::OeffnenMitDialog() {
     if (!ungespeichertes_verwerfen(frage_trotzdem_oeffnen())) return false;
-    const std::string pfad = dialoge_.datei_zum_oeffnen();
+    const std::string pfad = dialoge_.datei_zum_oeffnen(OeffnenStart());
     return !pfad.empty() && OeffnenFallsVorhanden(pfad);
 }
 
@@ -224,7 +226,7 @@ bool Spieldatei::OeffnenAlsVorlage(const std::string& pfad) {
         return false;
     }
     if (!lies(pfad)) return false;
-    VergissNamen();
+    VergissDatei();
     Titelzusatz.clear();
     return true;
 }
@@ -251,7 +253,7 @@ void Spieldatei::Schliessen() {
 
 bool Spieldatei::Neu() {
     if (!ungespeichertes_verwerfen(frage_trotzdem_neu())) return false;
-    VergissNamen();
+    VergissDatei();
     Titelzusatz.clear();
     ClearRound(runde_);
     return true;
@@ -330,6 +332,27 @@ Spieldatei::Fremdaenderung Spieldatei::FremdaenderungPruefen() {
     runde_.AktuellerSpieltag = spieltag;
     runde_.Gespeichert = true;
     return Fremdaenderung::NeuGeladen;
+}
+
+void Spieldatei::VergissDatei() {
+    VergissNamen();
+    aktuell_.clear();
+}
+
+std::string Spieldatei::OeffnenStart() const {
+    return aktuell_;
+}
+
+std::string Spieldatei::SpeichernStart() const {
+    fs::path p(aktuell_);
+    if (aktuell_.empty()) return {};
+    if (p.extension() == ".bak") p.replace_extension();
+    if (p.extension() == ".kgwk") p.replace_extension(".bltip");
+    return p.string();
+}
+
+std::string Spieldatei::Ordner() const {
+    return aktuell_.empty() ? std::string() : fs::path(aktuell_).parent_path().string();
 }
 
 std::string PfadAusMenuetext(std::string_view caption) {

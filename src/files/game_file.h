@@ -138,6 +138,19 @@ class Spieldatei {
 
     // The next "Speichern" asks for a name (after a failed import).
     void VergissNamen();
+    // No file behind the window at all (a new round): the file dialogs start
+    // in the user's documents again.
+    void VergissDatei();
+
+    // Where the file dialogs start: the game file behind the window as it
+    // was opened or last saved, "" without one (after "Neu", or a round
+    // started from the demo season). Saving after opening a safety copy or
+    // an older-layout file offers the current layout's name beside it
+    // ("Runde.bltip" for "Runde.bltip.bak" or "Runde.kgwk").
+    std::string OeffnenStart() const;
+    std::string SpeichernStart() const;
+    // The folder of that file, "" without one: where exports and imports start.
+    std::string Ordner() const;
 
   private:
     SpeicherErgebnis schreibe(const std::string& ziel);
@@ -148,6 +161,8 @@ class Spieldatei {
     // holds other bytes than then; none when missing or unchanged.
     std::optional<Dateistand> fremder_stand(const std::string& pfad) const;
 
+    // The game file behind the window, as opened or saved.
+    std::string aktuell_;
     TTipprunde& runde_;
     TKgwkCryptLib& kompressor_;
     TEinstellungen& einstellungen_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/kickoff.h"
 #include "model/schedule.h"
 #include "model/text.h"
 
@@ -83,11 +84,20 @@ std::optional<std::string> TerminPruefen(const TTipprunde& r, int zeile) {
 
 namespace {
 
+// `lies` gives the text as stored, nothing when the typed text is none of its
+// kind; an empty text clears the kick-off.
 std::optional<std::string> setze_termin(TTipprunde& r, int zeile, std::string_view text,
-                                        ProTag<std::string> TTeam::*feld) {
+                                        ProTag<std::string> TTeam::*feld,
+                                        std::optional<std::string> (*lies)(std::string_view),
+                                        std::string (*meldung)(std::string_view)) {
     const int h = heimteam_index(r, zeile);
     if (h < 0) return meldung_teams_zuerst();
     std::string neu = trim(text);
+    if (!neu.empty()) {
+        auto gelesen = lies(neu);
+        if (!gelesen) return meldung(neu);
+        neu = std::move(*gelesen);
+    }
     std::string& alt = (r.team(h).*feld)[static_cast<std::size_t>(tag(r))];
     if (alt != neu) {
         alt = std::move(neu);
@@ -105,10 +115,11 @@ std::string termin(const TTipprunde& r, int zeile, ProTag<std::string> TTeam::*f
 }  // namespace
 
 std::optional<std::string> SetzeDatum(TTipprunde& r, int zeile, std::string_view text) {
-    return setze_termin(r, zeile, text, &TTeam::SpielDatum);
+    return setze_termin(r, zeile, text, &TTeam::SpielDatum, DatumAusEingabe, meldung_kein_datum);
 }
 std::optional<std::string> SetzeUhrzeit(TTipprunde& r, int zeile, std::string_view text) {
-    return setze_termin(r, zeile, text, &TTeam::SpielUhrzeit);
+    return setze_termin(r, zeile, text, &TTeam::SpielUhrzeit, UhrzeitAusEingabe,
+                        meldung_keine_uhrzeit);
 }
 std::string GespeichertesDatum(const TTipprunde& r, int zeile) {
     return termin(r, zeile, &TTeam::SpielDatum);

@@ -45,7 +45,9 @@ bool TeamZurueck(TTipprunde& runde, PaarungsZelle zelle);
 
 // The kick-off texts of pairing `zeile`, stored with its home team. Without a
 // home team: the message to show ("Bitte zuerst die Teams für die Begegnung
-// festlegen!") and nothing changes.
+// festlegen!") and nothing changes. A typed date or time is stored as
+// "dd.MM.yy" or "HH:mm" (see DatumAusEingabe, UhrzeitAusEingabe); a text that
+// is neither gets its message and changes nothing; an empty text clears it.
 std::optional<std::string> TerminPruefen(const TTipprunde& runde, int zeile);
 std::optional<std::string> SetzeDatum(TTipprunde& runde, int zeile, std::string_view text);
 std::optional<std::string> SetzeUhrzeit(TTipprunde& runde, int zeile, std::string_view text);

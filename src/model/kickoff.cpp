@@ -82,4 +82,64 @@ std::string UhrzeitText(const Anstoss& a) {
     return puffer;
 }
 
+namespace {
+
+bool nur_ziffern(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> DatumAusEingabe(std::string_view text) {
+    std::string t = trim(text);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    if (nur_ziffern(t)) {
+        // Day, month and year run together: ddmmyy or ddmmyyyy.
+        if (t.size() != 6 && t.size() != 8) return std::nullopt;
+        t = t.substr(0, 2) + "." + t.substr(2, 2) + "." + t.substr(4);
+    }
+    const auto d = teile(t, '.');
+    if (d.size() != 3 || (d[2].size() != 2 && d[2].size() != 4)) return std::nullopt;
+    if (d[2].size() == 4) {
+        // Stored with two digits, the year must read back as the same one.
+        const auto jahr = ziffern(d[2], 4, 4);
+        if (!jahr || *jahr < 1970 || *jahr > 2069) return std::nullopt;
+    }
+    const auto a = LiesAnstoss(t, "");
+    if (!a) return std::nullopt;
+    return DatumText(*a);
+}
+
+std::optional<std::string> UhrzeitAusEingabe(std::string_view text) {
+    std::string t = trim(text);
+    for (char& c : t)
+        if (c == '.') c = ':';
+    if (nur_ziffern(t)) {
+        // The full hour, or hours and minutes run together: 905, 1530.
+        if (t.size() <= 2)
+            t += ":00";
+        else if (t.size() <= 4)
+            t = t.substr(0, t.size() - 2) + ":" + t.substr(t.size() - 2);
+        else
+            return std::nullopt;
+    }
+    const auto a = LiesAnstoss("01.01.2000", t);
+    if (!a || !a->hat_uhrzeit()) return std::nullopt;
+    return UhrzeitText(*a);
+}
+
+std::string meldung_kein_datum(std::string_view text) {
+    return "'" + std::string(text) +
+           W("' ist kein gültiges Datum. Bitte als TT.MM.JJ eingeben, z. B. 23.01.26.");
+}
+
+std::string meldung_keine_uhrzeit(std::string_view text) {
+    return "'" + std::string(text) +
+           W("' ist keine gültige Uhrzeit. Bitte als HH:MM eingeben, z. B. 15:30.");
+}
+
 }  // namespace kw

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/round.h"
 
@@ -29,5 +30,20 @@ std::optional<Anstoss> ErsterAnstoss(const TTipprunde& runde, int d);
 // "22.08.25" and "20:30" again, as the program writes them.
 std::string DatumText(const Anstoss& a);
 std::string UhrzeitText(const Anstoss& a);
+
+// A date as the organiser types it into the fixture grid: "23.01.26",
+// "23.1.26", "23.01.2026" ("," separates as well), or the digits alone,
+// "230126" or "23012026". The date as the program stores it ("23.01.26");
+// nothing when the text is no day of the calendar, or a year the stored two
+// digits could not give back (four-digit years 1970 to 2069).
+std::optional<std::string> DatumAusEingabe(std::string_view text);
+// A kick-off time typed as "15:30", "9:05", "15.30", "1530", "905" or the
+// full hour "15"; seconds are dropped. "HH:mm"; nothing when it is no time
+// of the day.
+std::optional<std::string> UhrzeitAusEingabe(std::string_view text);
+
+// The messages for a typed text that is no date or no time.
+std::string meldung_kein_datum(std::string_view text);
+std::string meldung_keine_uhrzeit(std::string_view text);
 
 }  // namespace kw

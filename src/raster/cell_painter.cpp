@@ -39,7 +39,50 @@ std::vector<Stueck> zerlege(const QString& zeile) {
     return teile;
 }
 
+// The smaller font of subscripts.
+QFont tiefschrift(const QFont& f) {
+    QFont klein = f;
+    if (f.pixelSize() > 0)
+        klein.setPixelSize(std::max(1, f.pixelSize() * 3 / 4));
+    else
+        klein.setPointSizeF(f.pointSizeF() * 0.75);
+    return klein;
+}
+
+// The advance of piece i: a subscript followed by more text keeps a small
+// gap, so that the points and a mark after them ("$") do not run together.
+int vorschub(const std::vector<Stueck>& teile, std::size_t i, const QFontMetrics& fm,
+             const QFontMetrics& fmk) {
+    const Stueck& s = teile[i];
+    if (!s.tief) return fm.horizontalAdvance(s.text);
+    const bool mehr = i + 1 < teile.size() && !teile[i + 1].text.isEmpty();
+    return fmk.horizontalAdvance(s.text) +
+           (mehr ? std::max(1, fmk.horizontalAdvance(QChar(' ')) / 2) : 0);
+}
+
+int zeilenbreite(const std::vector<Stueck>& teile, const QFontMetrics& fm,
+                 const QFontMetrics& fmk) {
+    int breite = 0;
+    for (std::size_t i = 0; i < teile.size(); ++i) breite += vorschub(teile, i, fm, fmk);
+    return breite;
+}
+
+constexpr int kRand = 2;  // pixels left and right of the text
+
 }  // namespace
+
+int zellen_breite(const Cell& cell, const QFont& font) {
+    if (cell.text.empty()) return 0;
+    QFont f = font;
+    f.setBold(cell.bold);
+    const QFontMetrics fm(f), fmk(tiefschrift(f));
+    int breite = 0;
+    for (const QString& zeile :
+         QString::fromStdString(cp1252_to_utf8(cell.text)).split(QChar('\n')))
+        breite = std::max(breite, zeilenbreite(zerlege(zeile), fm, fmk));
+    // The grid line at the right edge takes one pixel of the column.
+    return breite + 2 * kRand + 1;
+}
 
 void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bool selected,
                 const QPalette& palette, const QFont& font) {
@@ -61,32 +104,28 @@ void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bo
 
     QFont f = font;
     f.setBold(cell.bold);
-    QFont klein = f;
-    if (f.pixelSize() > 0)
-        klein.setPixelSize(std::max(1, f.pixelSize() * 3 / 4));
-    else
-        klein.setPointSizeF(f.pointSizeF() * 0.75);
+    const QFont klein = tiefschrift(f);
     // Metrics of the device painted on: a printer has its own resolution.
     const QFontMetrics fm(f, p.device()), fmk(klein, p.device());
     const QStringList zeilen = QString::fromStdString(cp1252_to_utf8(cell.text)).split(QChar('\n'));
     const int hoehe = fm.height() * static_cast<int>(zeilen.size());
     int y = rect.top() + std::max(2, (rect.height() - hoehe) / 2);
-    const QRect innen = rect.adjusted(2, 0, -2, 0);
+    const QRect innen = rect.adjusted(kRand, 0, -kRand, 0);
     p.setPen(vorder);
     p.save();
     p.setClipRect(rect);
     for (const QString& zeile : zeilen) {
         const std::vector<Stueck> teile = zerlege(zeile);
-        int breite = 0;
-        for (const Stueck& s : teile) breite += (s.tief ? fmk : fm).horizontalAdvance(s.text);
+        const int breite = zeilenbreite(teile, fm, fmk);
         int x = innen.left();
         if (cell.align == Align::Center) x = innen.left() + (innen.width() - breite) / 2;
         if (cell.align == Align::Right) x = innen.right() - breite;
-        for (const Stueck& s : teile) {
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            const Stueck& s = teile[i];
             p.setFont(s.tief ? klein : f);
             const int basis = y + fm.ascent() + (s.tief ? fm.descent() : 0);
             p.drawText(x, basis, s.text);
-            x += (s.tief ? fmk : fm).horizontalAdvance(s.text);
+            x += vorschub(teile, i, fm, fmk);
         }
         y += fm.height();
     }

@@ -19,4 +19,8 @@ namespace kw {
 void male_zelle(QPainter& p, const QRect& rect, const Cell& cell, bool fixed, bool selected,
                 const QPalette& palette, const QFont& font);
 
+// The width a column needs so that male_zelle shows the cell's text whole:
+// its widest line, subscripts in the smaller font, the margins included.
+int zellen_breite(const Cell& cell, const QFont& font);
+
 }  // namespace kw

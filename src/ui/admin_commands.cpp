@@ -1,11 +1,13 @@
 #include "ui/admin_commands.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <filesystem>
 
+#include "files/file_messages.h"
 #include "files/safe_file.h"
 #include "model/error.h"
 #include "model/schedule.h"
@@ -39,17 +41,21 @@ class DruckerHalter : public QObject {
 
 // A printer or a PDF file to print on; otherwise the platform's print
 // dialog is asked first (a desktop without printers still offers a file).
-bool druckbereit(QPrinter& p, QWidget* eltern) {
-    const bool bereit =
+// The file of an earlier printout is not overwritten unasked: "Nein" shows
+// the print dialog for another name.
+bool druckbereit(QPrinter& p, MainWindow& w) {
+    bool bereit =
         p.outputFormat() == QPrinter::PdfFormat ? !p.outputFileName().isEmpty() : p.isValid();
+    if (bereit && p.outputFormat() == QPrinter::PdfFormat && QFileInfo::exists(p.outputFileName()))
+        bereit = w.meldungen().frage(meldungstext(frage_ueberschreiben(pfad(p.outputFileName()))));
     if (bereit) return true;
-    QPrintDialog d(&p, eltern);
+    QPrintDialog d(&p, &w);
     return d.exec() == QDialog::Accepted;
 }
 
 void drucke(MainWindow& w, const std::vector<Druckauftrag>& auftraege) {
     QPrinter& p = Drucker(w);
-    if (!druckbereit(p, &w)) return;
+    if (!druckbereit(p, w)) return;
     bool gut = true;
     if (p.outputFormat() == QPrinter::PdfFormat) {
         // A file holds every printout; a printer gets each grid as its own job.
@@ -106,7 +112,7 @@ void TipperManipulation(MainWindow& w) {
 void ManipulationsUebersicht(MainWindow& w) {
     const TEinstellungen& e = w.einstellungen();
     ManipulationsUebersichtDialog d(w.runde(), w.farben(), w.meldungen(), &w);
-    d.ExportOrdner = qs(e.BrowseFolder.empty() ? e.ProgrammOrdner : e.BrowseFolder);
+    d.ExportOrdner = arbeitsordner(w.datei(), e.BrowseFolder);
     d.exec();
     if (!d.exportiert() || d.exportZiel().isEmpty()) return;
     // The table as it stood when the export was chosen, as a page of the HTML

@@ -1,5 +1,6 @@
 #include "ui/evaluation_commands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "files/exchange_file.h"
@@ -73,17 +74,17 @@ void Exportieren(MainWindow& w) {
     const int eintrag = d.wahl();
     if (eintrag < 0) return;
     const bool alt = d.abwaertskompatibel();
-    QString ziel =
-        w.meldungen().dateiSpeichernAls(QStringLiteral("Exportieren"), qs(kFilterAustausch),
-                                        qs(VorschlagAustauschdatei(r, eintrag, alt)));
+    QString ziel = w.meldungen().dateiSpeichernAls(
+        QStringLiteral("Exportieren"), qs(kFilterAustausch),
+        QDir(arbeitsordner(w.datei())).filePath(qs(VorschlagAustauschdatei(r, eintrag, alt))));
     if (ziel.isEmpty()) return;
     if (QFileInfo(ziel).suffix().isEmpty()) ziel += QStringLiteral(".blexd");
     ExportiereAustauschdatei(r, w.Kompressor, pfad(ziel), eintrag, alt, w.dialoge());
 }
 
 void Importieren(MainWindow& w) {
-    const QString quelle =
-        w.meldungen().dateiOeffnen(QStringLiteral("Importieren"), qs(kFilterAustausch));
+    const QString quelle = w.meldungen().dateiOeffnen(
+        QStringLiteral("Importieren"), qs(kFilterAustausch), arbeitsordner(w.datei()));
     if (!quelle.isEmpty())
         ImportiereAustauschdatei(w.runde(), w.Kompressor, w.datei(), pfad(quelle),
                                  w.einstellungen().ImportManipulationen, w.dialoge());

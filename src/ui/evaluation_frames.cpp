@@ -1,10 +1,12 @@
 #include "ui/evaluation_frames.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -127,7 +129,17 @@ void verbinde_auswahl(QObject* kontext, Auswahlpaar p) {
 }
 
 void weisse_schalter(QWidget* seite) {
-    seite->setStyleSheet(QStringLiteral("QCheckBox, QRadioButton { color: white; }"));
+    // White captions, but the mark stays dark on its white box (a style
+    // sheet's text colour would paint the mark white as well).
+    for (QAbstractButton* b : seite->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+        QPalette p = b->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xB8, 0xB8, 0xB8));
+        p.setColor(QPalette::Text, Qt::black);
+        p.setColor(QPalette::Base, Qt::white);
+        b->setPalette(p);
+    }
 }
 
 void entferne_auswahl(GridView* view) {
@@ -246,6 +258,7 @@ void AuswertungsSeiten::verbinde_befehle() {
     ergebnisse_->verbinde_internet(w_.aktion(QStringLiteral("Zwischenablage1")),
                                    w_.aktion(QStringLiteral("EMailVorlage1")),
                                    w_.aktion(QStringLiteral("TippAssistent1")));
+    ergebnisse_->setHtmlFormular([this] { w_.HtmlFormular(); });
 }
 
 void AuswertungsSeiten::waehrung_zeigen(const QString& text) {

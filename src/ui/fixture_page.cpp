@@ -210,12 +210,15 @@ void SpieltageSeite::editor_ende(int row, int col, const QString& text) {
         w_.meldungen().information(meldungstext(*m));
         return;
     }
-    SpielpaarungGrid->setText(row, col, cp(wert));
+    // The cell shows the kick-off as stored ("23.1.26" becomes "23.01.26").
+    const QString gespeichert =
+        qs(col == SpalteDatum ? GespeichertesDatum(r, row) : GespeicherteUhrzeit(r, row));
+    SpielpaarungGrid->setText(row, col, cp(gespeichert));
     if (col == SpalteDatum) {
-        const QDate d = QDate::fromString(wert, QStringLiteral("dd.MM.yy"));
+        const QDate d = QDate::fromString(gespeichert, QStringLiteral("dd.MM.yy"));
         if (d.isValid()) letztes_datum = d.addYears(100);
     } else {
-        const QTime t = QTime::fromString(wert, QStringLiteral("HH:mm"));
+        const QTime t = QTime::fromString(gespeichert, QStringLiteral("HH:mm"));
         if (t.isValid()) letzte_uhrzeit = t;
     }
 }

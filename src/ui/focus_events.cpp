@@ -1,6 +1,8 @@
 #include "ui/focus_events.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace kw::ui {
@@ -27,6 +29,22 @@ void beim_verlassen(QWidget* w, std::function<void()> fn) {
 }
 void beim_betreten(QWidget* w, std::function<void()> fn) {
     beim_wechsel(w, false, std::move(fn));
+}
+
+void enter_klickt(const QList<QLineEdit*>& felder, const QList<QPushButton*>& knoepfe,
+                  std::function<QPushButton*()> wahl) {
+    if (felder.isEmpty()) return;
+    for (QLineEdit* feld : felder) {
+        QObject::connect(feld, &QLineEdit::returnPressed, feld, [wahl] {
+            if (QPushButton* b = wahl(); b && b->isEnabled()) b->click();
+        });
+    }
+    QObject::connect(qApp, &QApplication::focusChanged, felder.first(),
+                     [felder, knoepfe, wahl](QWidget*, QWidget* neu) {
+                         for (QPushButton* b : knoepfe) b->setDefault(false);
+                         if (felder.contains(qobject_cast<QLineEdit*>(neu)))
+                             if (QPushButton* b = wahl()) b->setDefault(true);
+                     });
 }
 
 }  // namespace kw::ui

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "ui/internet_options.h"
 #include "ui/message_boxes.h"
 #include "ui/qt_text.h"
+#include "ui/window_dialogs.h"
 
 namespace kw::ui {
 
@@ -129,9 +129,10 @@ void FTPSetupDialog::showEvent(QShowEvent* event) {
 }
 
 void FTPSetupDialog::ordner_waehlen() {
+    // The folder in the field, unless that is the program's own, which the
+    // settings give while none was chosen.
     const QString jetzt = Edit6->text().trimmed();
-    const QString start =
-        !jetzt.isEmpty() && QFileInfo(jetzt).isDir() ? jetzt : QDir::currentPath();
+    const QString start = gewaehlter_ordner(jetzt) ? jetzt : dokumentenordner();
     const QString ordner = OrdnerWahl(start);
     if (!ordner.isEmpty()) Edit6->setText(ordner);
 }

@@ -1,12 +1,14 @@
 #include "ui/grid_widget.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimeEdit>
+#include <QScrollBar>
+#include <string>
+#include <unordered_map>
 
+#include "ui/kickoff_editors.h"
 #include "ui/qt_text.h"
 
 namespace kw::ui {
@@ -66,15 +68,6 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 namespace {
 
-// "dd.MM.yy" means this century (Qt reads two-digit years as 19yy); older
-// files may hold four digits. Today when the text is no date.
-QDate lies_datum(const QString& text) {
-    QDate d = QDate::fromString(text, QStringLiteral("dd.MM.yy"));
-    if (d.isValid()) return d.addYears(100);
-    d = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-    return d.isValid() ? d : QDate::currentDate();
-}
-
 class GridDelegate : public QStyledItemDelegate {
   public:
     explicit GridDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
@@ -97,17 +90,15 @@ class GridDelegate : public QStyledItemDelegate {
         }
         switch (view_->editorArt(i.column())) {
             case ZellEditor::Datum: {
-                auto* e = new QDateEdit(parent);
-                e->setDisplayFormat(QStringLiteral("dd.MM.yy"));
-                e->setCalendarPopup(true);
-                e->setDate(lies_datum(*start));
+                auto* e = new DatumEditor(parent);
+                e->setText(*start);
+                e->selectAll();
                 return e;
             }
             case ZellEditor::Uhrzeit: {
-                auto* e = new QTimeEdit(parent);
-                e->setDisplayFormat(QStringLiteral("HH:mm"));
-                QTime t = QTime::fromString(*start, QStringLiteral("HH:mm"));
-                e->setTime(t.isValid() ? t : QTime::currentTime());
+                auto* e = new UhrzeitEditor(parent);
+                e->setText(*start);
+                e->selectAll();
                 return e;
             }
             case ZellEditor::Auswahl: {
@@ -137,9 +128,9 @@ class GridDelegate : public QStyledItemDelegate {
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& i) const override {
         QString text;
-        if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+        if (auto* d = qobject_cast<DatumEditor*>(editor)) {
             text = d->text();
-        } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
+        } else if (auto* t = qobject_cast<UhrzeitEditor*>(editor)) {
             text = t->text();
         } else if (auto* c = qobject_cast<QComboBox*>(editor)) {
             text = c->currentText();
@@ -155,9 +146,47 @@ class GridDelegate : public QStyledItemDelegate {
             model->setData(i, text);
     }
 
+    // The kick-off editors show the whole text typed, wider than their cell
+    // when it is narrow.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt,
+                              const QModelIndex& i) const override {
+        QStyledItemDelegate::updateEditorGeometry(editor, opt, i);
+        if (view_->editorArt(i.column()) != ZellEditor::Datum &&
+            view_->editorArt(i.column()) != ZellEditor::Uhrzeit)
+            return;
+        QRect r = opt.rect;
+        r.setWidth(std::max(r.width(), editor->sizeHint().width()));
+        editor->setGeometry(r);
+    }
+
   private:
     GridView* view_;
 };
+
+// A view of the grid's fixed cells laid over the viewport of the grid. It
+// only paints: clicks and the wheel go through to the grid beneath, which
+// knows what lies under the point.
+QTableView* feste_ansicht(GridView* grid) {
+    auto* v = new QTableView(grid);
+    v->setModel(grid->gridModel());
+    v->setItemDelegate(new GridDelegate(grid));
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->horizontalHeader()->setMinimumSectionSize(1);
+    v->verticalHeader()->setMinimumSectionSize(1);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setWordWrap(false);
+    v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->hide();
+    return v;
+}
 
 }  // namespace
 
@@ -176,8 +205,22 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // By the pixel, so that the body slides evenly under the fixed rows; the
+    // wheel moves three rows.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(kZeilenhoehe);
     setWordWrap(false);
+
+    kopf_ = feste_ansicht(this);
+    spalten_ = feste_ansicht(this);
+    ecke_ = feste_ansicht(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { feste_anordnen(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { feste_anordnen(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int breite) {
+        for (QTableView* v : {kopf_, spalten_, ecke_}) v->setColumnWidth(c, breite);
+        feste_anordnen();
+    });
 }
 
 void GridView::setGrid(Grid grid) {
@@ -200,15 +243,106 @@ void GridView::setSpaltenVeraenderbar(bool on) {
     h->setSectionsClickable(false);  // the bar only resizes
 }
 
+std::vector<int> GridView::spaltenbreiten() const {
+    const Grid& g = model_->grid();
+    std::vector<int> breiten = g.col_widths;
+    // Many cells share their text (numbers, marks): each is measured once.
+    std::unordered_map<std::string, int> gemessen;
+    for (int r = 0; r < g.row_count(); ++r) {
+        for (int c = 0; c < g.col_count(); ++c) {
+            const Cell& z = g.at(r, c);
+            // A column of no width is one the grid hides.
+            if (z.text.empty() || g.col_widths[static_cast<std::size_t>(c)] == 0) continue;
+            const std::string schluessel = (z.bold ? "B" : "N") + z.text;
+            auto [it, neu] = gemessen.try_emplace(schluessel, 0);
+            if (neu) it->second = zellen_breite(z, font());
+            int& b = breiten[static_cast<std::size_t>(c)];
+            b = std::max(b, std::min(it->second, std::max(b, kMaxTextbreite)));
+        }
+    }
+    return breiten;
+}
+
 void GridView::formen() {
     const Grid& g = model_->grid();
-    for (int c = 0; c < g.col_count(); ++c)
-        setColumnWidth(c, g.col_widths[static_cast<std::size_t>(c)]);
-    for (int r = 0; r < g.row_count(); ++r) {
-        const int h = static_cast<std::size_t>(r) < g.row_heights.size()
-                          ? g.row_heights[static_cast<std::size_t>(r)]
-                          : kZeilenhoehe;
-        setRowHeight(r, h);
+    const std::vector<int> breiten = spaltenbreiten();
+    for (QTableView* v : {static_cast<QTableView*>(this), kopf_, spalten_, ecke_}) {
+        for (int c = 0; c < g.col_count(); ++c)
+            v->setColumnWidth(c, breiten[static_cast<std::size_t>(c)]);
+        for (int r = 0; r < g.row_count(); ++r) {
+            const int h = static_cast<std::size_t>(r) < g.row_heights.size()
+                              ? g.row_heights[static_cast<std::size_t>(r)]
+                              : kZeilenhoehe;
+            v->setRowHeight(r, h);
+        }
+        v->setShowGrid(showGrid());
+    }
+    feste_anordnen();
+}
+
+int GridView::kopfhoehe() const {
+    const Grid& g = model_->grid();
+    int h = 0;
+    for (int r = 0; r < std::min(g.fixed_rows, g.row_count()); ++r) h += rowHeight(r);
+    return h;
+}
+
+int GridView::spaltenbreite() const {
+    const Grid& g = model_->grid();
+    int b = 0;
+    for (int c = 0; c < std::min(g.fixed_cols, g.col_count()); ++c) b += columnWidth(c);
+    return b;
+}
+
+void GridView::feste_anordnen() {
+    if (!kopf_) return;  // still being built
+    const QRect vp = viewport()->geometry();
+    const int hoehe = std::min(kopfhoehe(), vp.height());
+    const int breite = std::min(spaltenbreite(), vp.width());
+    const int y = verticalScrollBar()->value();
+    const int x = horizontalScrollBar()->value();
+    const bool oben = hoehe > 0 && y > 0;
+    const bool links = breite > 0 && x > 0;
+    kopf_->setGeometry(vp.left(), vp.top(), vp.width(), hoehe);
+    kopf_->horizontalScrollBar()->setValue(x);
+    kopf_->setVisible(oben);
+    spalten_->setGeometry(vp.left(), vp.top(), breite, vp.height());
+    spalten_->verticalScrollBar()->setValue(y);
+    spalten_->setVisible(links);
+    ecke_->setGeometry(vp.left(), vp.top(), breite, hoehe);
+    ecke_->setVisible(oben && links);  // made last, it lies on top of the other two
+}
+
+void GridView::updateGeometries() {
+    QTableView::updateGeometries();
+    feste_anordnen();
+}
+
+QModelIndex GridView::indexAt(const QPoint& p) const {
+    int row = -1, col = -1;
+    if (kopf_ && kopf_->isVisible() && p.y() < kopf_->height()) row = kopf_->rowAt(p.y());
+    if (spalten_ && spalten_->isVisible() && p.x() < spalten_->width())
+        col = spalten_->columnAt(p.x());
+    if (row < 0 && col < 0) return QTableView::indexAt(p);
+    if (row < 0) row = rowAt(p.y());
+    if (col < 0) col = columnAt(p.x());
+    if (row < 0 || col < 0) return {};
+    return model_->index(row, col);
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    const Grid& g = model_->grid();
+    if (index.row() >= g.fixed_rows) {
+        const int verdeckt = kopfhoehe() - rowViewportPosition(index.row());
+        if (verdeckt > 0 && verticalScrollBar()->value() > 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - verdeckt);
+    }
+    if (index.column() >= g.fixed_cols) {
+        const int verdeckt = spaltenbreite() - columnViewportPosition(index.column());
+        if (verdeckt > 0 && horizontalScrollBar()->value() > 0)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - verdeckt);
     }
 }
 
@@ -253,7 +387,7 @@ ZellEditor GridView::editorArt(int col) const {
 
 int GridView::naturalWidth() const {
     int w = 2 * frameWidth();
-    for (int c : model_->grid().col_widths) w += c;
+    for (int c = 0; c < model_->columnCount(); ++c) w += columnWidth(c);
     return w;
 }
 

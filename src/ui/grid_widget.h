@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "raster/cell_painter.h"
 #include "views/grid.h"
@@ -91,10 +92,19 @@ class GridView : public QTableView {
     // Height of one body row in pixels.
     static constexpr int kZeilenhoehe = 20;
 
+    // A column is as wide as the grid gives it, wider where a text of the
+    // font shown would be cut, but not wider than this for the text's sake.
+    static constexpr int kMaxTextbreite = 250;
     // Width that shows every column without a horizontal scroll bar.
     int naturalWidth() const;
     // Height that shows every row without a vertical scroll bar.
     int naturalHeight() const;
+
+    // A point of the viewport: the fixed cells stay in view above and left
+    // of the scrolled body, and are what a click there hits.
+    QModelIndex indexAt(const QPoint& point) const override;
+    // Scrolls a body cell into view clear of the fixed rows and columns.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   signals:
     void cellDoubleClicked(int row, int col);
@@ -103,15 +113,29 @@ class GridView : public QTableView {
 
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void updateGeometries() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     QModelIndex regel_anwenden(const QModelIndex& nach) const;
+    // The widths the grid gives, widened to the texts.
+    std::vector<int> spaltenbreiten() const;
     void formen();
+    // Height of the fixed rows, width of the fixed columns.
+    int kopfhoehe() const;
+    int spaltenbreite() const;
+    // Places and shows the views of the fixed cells as far as the body is
+    // scrolled away from them.
+    void feste_anordnen();
 
     GridModel* model_;
+    // Views of the same cells over the viewport: the fixed rows (kopf_), the
+    // fixed columns (spalten_), and both where they meet (ecke_).
+    QTableView* kopf_ = nullptr;
+    QTableView* spalten_ = nullptr;
+    QTableView* ecke_ = nullptr;
     CursorRegel regel_;
     bool spalten_veraenderbar_ = false;
     std::vector<ZellEditor> editoren_;

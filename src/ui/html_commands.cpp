@@ -49,7 +49,7 @@ class FensterExportDialoge : public ExportDialoge {
     }
     void formulareinstellungen() override { w_.Formulareinstellungen(); }
     std::string ordner_waehlen(const std::string& titel, const std::string& start) override {
-        return pfad(w_.meldungen().ordnerWaehlen(qs(titel), qpfad(start)));
+        return pfad(w_.meldungen().ordnerWaehlen(qs(titel), arbeitsordner(w_.datei(), start)));
     }
 
   private:
@@ -116,9 +116,7 @@ void MainWindow::HtmlExportStarten() {
     // The pages take the derived data as the evaluation leaves it.
     Auswerten(*runde_);
     FensterUebersichten quelle(einstellungen_);
-    const QString ordner = qs(einstellungen_.BrowseFolder.empty() ? einstellungen_.ProgrammOrdner
-                                                                  : einstellungen_.BrowseFolder);
-    FensterExportDialoge dialoge(*this, ordner);
+    FensterExportDialoge dialoge(*this, arbeitsordner(*spieldatei_, einstellungen_.BrowseFolder));
     const std::string ordner_vorher = einstellungen_.BrowseFolder;
     HtmlExport(*runde_, einstellungen_, d.auswahl(), quelle, dialoge, RasterBild);
     if (einstellungen_.BrowseFolder != ordner_vorher) einstellungen_schreiben();
@@ -127,9 +125,7 @@ void MainWindow::HtmlExportStarten() {
 
 void MainWindow::HtmlFormular() {
     const int n = std::max(1, runde_->AktuellerSpieltag);
-    const QString ordner = qs(einstellungen_.BrowseFolder.empty() ? einstellungen_.ProgrammOrdner
-                                                                  : einstellungen_.BrowseFolder);
-    FensterExportDialoge dialoge(*this, ordner);
+    FensterExportDialoge dialoge(*this, arbeitsordner(*spieldatei_, einstellungen_.BrowseFolder));
     const std::string pfad = dialoge.speichern_unter("Formular" + std::to_string(n) + ".html");
     if (pfad.empty()) return;
     Auswerten(*runde_);
@@ -156,9 +152,8 @@ void MainWindow::HomepageGenerator() {
     } catch (const Fehler& f) {
         meldungen().fehler(meldungstext(f.what()));
     }
-    const QString start = qpfad(einstellungen_.BrowseFolder.empty() ? einstellungen_.ProgrammOrdner
-                                                                    : einstellungen_.BrowseFolder);
-    const QString ordner = meldungen().ordnerWaehlen(qs(W(kHomepageOrdnerFrage)), start);
+    const QString ordner = meldungen().ordnerWaehlen(
+        qs(W(kHomepageOrdnerFrage)), arbeitsordner(*spieldatei_, einstellungen_.BrowseFolder));
     if (ordner.isEmpty()) return;
     einstellungen_.BrowseFolder = pfad(ordner);
     einstellungen_schreiben();

@@ -19,6 +19,9 @@ namespace kw::ui {
 
 namespace {
 
+// The widest the round-name field grows for its name.
+constexpr int kRundennameBreite = 260;
+
 QPushButton* knopf(const QString& text, const QString& hinweis, const char* name) {
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
@@ -97,12 +100,18 @@ LigaSeite::LigaSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w) {
     connect(TeamListeGrid, &GridView::cellDoubleClicked, this,
             [this](int row, int) { doppelklick(row); });
     beim_verlassen(RundennameEdit, [this] { rundenname_verlassen(); });
+    // Enter adds the team typed, or takes over the team being edited.
+    enter_klickt({NameEdit, KurzEdit}, {NeuButton, ZurueckButton},
+                 [this] { return ZurueckButton->isEnabled() ? ZurueckButton : NeuButton; });
 }
 
 void LigaSeite::zeige() {
     const TTipprunde& r = w_.runde();
     RundennameEdit->setText(qs(r.Rundenname));
-    // A long name shows its beginning in the narrow field.
+    // The field is as wide as the name (the column beside the list grows
+    // with it); a very long name shows its beginning.
+    const int breite = RundennameEdit->fontMetrics().horizontalAdvance(RundennameEdit->text());
+    RundennameEdit->setMinimumWidth(std::min(breite + 14, kRundennameBreite));
     if (!RundennameEdit->hasFocus()) RundennameEdit->setCursorPosition(0);
     TeamListeGrid->setGrid(kw::TeamListeGrid(r, w_.farben()));
     TeamListeGrid->setMinimumWidth(TeamListeGrid->naturalWidth() + 20);

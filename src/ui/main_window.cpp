@@ -409,7 +409,9 @@ void MainWindow::starten(const QStringList& argumente) {
     if (!argumente.isEmpty()) StartdateiOeffnen(argumente.first());
     AktualisiereAlleAnsichten();
     if (QScreen* s = screen()) {
+        // No larger than the screen (a small one, or a large scale factor).
         const QRect r = s->availableGeometry();
+        resize(size().boundedTo(r.size()));
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
     senke_->setFocus();

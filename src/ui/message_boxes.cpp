@@ -1,8 +1,11 @@
 #include "ui/message_boxes.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace kw::ui {
 
@@ -42,32 +45,63 @@ QString qt_filter(const QString& filter) {
     return paare.join(QStringLiteral(";;"));
 }
 
-QString QtMeldungen::dateiOeffnen(const QString& titel, const QString& filter) {
-    return QFileDialog::getOpenFileName(eltern_, titel, QString(), qt_filter(filter));
+QString dokumentenordner() {
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !d.isEmpty() && QDir(d).exists() ? d : QDir::homePath();
+}
+
+QString dialogstart(const QString& start) {
+    if (start.isEmpty()) return dokumentenordner();
+    const QFileInfo f(start);
+    return f.isRelative() ? QDir(dokumentenordner()).filePath(start) : start;
+}
+
+namespace {
+
+// The dialog opens in the folder of `start` with its file name filled in, or
+// in `start` itself when that is a folder.
+void starte_bei(QFileDialog& d, const QString& start) {
+    const QString pfad = dialogstart(start);
+    const QFileInfo f(pfad);
+    if (f.isDir()) {
+        d.setDirectory(pfad);
+        return;
+    }
+    d.setDirectory(f.absolutePath());
+    d.selectFile(f.fileName());
+}
+
+QString zeige_dateidialog(QFileDialog& d) {
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().first();
+}
+
+}  // namespace
+
+QString QtMeldungen::dateiOeffnen(const QString& titel, const QString& filter,
+                                  const QString& start) {
+    QFileDialog d(eltern_, titel, QString(), qt_filter(filter));
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    starte_bei(d, start);
+    return zeige_dateidialog(d);
 }
 
 QString QtMeldungen::dateiSpeichern(const QString& titel, const QString& filter,
-                                    const QString& standard_endung) {
-    // The overwrite question is the program's own (asked by the save workflow).
+                                    const QString& standard_endung, const QString& start) {
     QFileDialog d(eltern_, titel, QString(), qt_filter(filter));
     d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setDefaultSuffix(standard_endung);
-    d.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().first();
-}
-
-QString QtMeldungen::dateiSpeichernAls(const QString& titel, const QString& filter,
-                                       const QString& vorschlag) {
-    QFileDialog d(eltern_, titel, QString(), qt_filter(filter));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.selectFile(vorschlag);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().first();
+    if (!standard_endung.isEmpty()) {
+        // The overwrite question is the program's own (asked by the save workflow).
+        d.setDefaultSuffix(standard_endung);
+        d.setOption(QFileDialog::DontConfirmOverwrite, true);
+    }
+    starte_bei(d, start);
+    return zeige_dateidialog(d);
 }
 
 QString QtMeldungen::ordnerWaehlen(const QString& titel, const QString& start) {
-    return QFileDialog::getExistingDirectory(eltern_, titel, start);
+    return QFileDialog::getExistingDirectory(eltern_, titel, dialogstart(start));
 }
 
 }  // namespace kw::ui

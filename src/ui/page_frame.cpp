@@ -1,28 +1,86 @@
 #include "ui/page_frame.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
+#include <algorithm>
 
 namespace kw::ui {
 
+namespace {
+
+// The page fills the tab and scrolls only where the tab is smaller than the
+// page's layout needs, measured by its minimum size (as the window measures
+// a page that does not scroll).
+class Rollflaeche : public QScrollArea {
+  public:
+    explicit Rollflaeche(QWidget* seite) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        setWidget(seite);
+        seite->installEventFilter(this);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QScrollArea::resizeEvent(e);
+        anpassen();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // The page's needs changed (a grid grew, its controls were shown):
+        // measured with its layout brought up to date.
+        if (o == widget() && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)) {
+            if (QLayout* l = widget()->layout()) l->activate();
+            anpassen();
+        }
+        return QScrollArea::eventFilter(o, e);
+    }
+
+  private:
+    void anpassen() {
+        QWidget* seite = widget();
+        const QSize frei = maximumViewportSize();
+        const QSize noetig = seite->minimumSizeHint().expandedTo(seite->minimumSize());
+        QSize groesse = frei.expandedTo(noetig);
+        // A scroll bar in one direction takes its room from the other.
+        if (groesse.width() > frei.width())
+            groesse.setHeight(std::max(noetig.height(),
+                                       frei.height() - horizontalScrollBar()->sizeHint().height()));
+        if (groesse.height() > frei.height())
+            groesse.setWidth(
+                std::max(noetig.width(), frei.width() - verticalScrollBar()->sizeHint().width()));
+        if (seite->size() != groesse) seite->resize(groesse);
+    }
+};
+
+}  // namespace
+
 Seitenrahmen neue_seite(QColor farbe, const QString& hilfe_html) {
     Seitenrahmen r;
-    r.seite = new QWidget;
-    r.seite->setAutoFillBackground(true);
-    QPalette pal = r.seite->palette();
+    auto* flaeche = new QWidget;
+    flaeche->setAutoFillBackground(true);
+    QPalette pal = flaeche->palette();
     pal.setColor(QPalette::Window, farbe);
     pal.setColor(QPalette::WindowText, Qt::white);
-    r.seite->setPalette(pal);
+    flaeche->setPalette(pal);
+    // A window smaller than the page needs (a small screen, a large scale
+    // factor) scrolls the page instead of squeezing its controls.
+    auto* rollen = new Rollflaeche(flaeche);
+    rollen->setPalette(pal);
+    r.seite = rollen;
 
-    auto* zeile = new QHBoxLayout(r.seite);
+    auto* zeile = new QHBoxLayout(flaeche);
     zeile->setContentsMargins(3, 3, 3, 3);
     zeile->setSpacing(5);
-    r.inhalt = new QWidget(r.seite);
+    r.inhalt = new QWidget(flaeche);
     zeile->addWidget(r.inhalt, 1);
     if (!hilfe_html.isEmpty()) {
-        r.hilfe = new QTextBrowser(r.seite);
+        r.hilfe = new QTextBrowser(flaeche);
         r.hilfe->setObjectName(QStringLiteral("Hilfepanel"));
         r.hilfe->setHtml(hilfe_html);
         r.hilfe->setOpenLinks(false);

@@ -14,7 +14,7 @@ class QTextBrowser;
 namespace kw::ui {
 
 struct Seitenrahmen {
-    QWidget* seite = nullptr;   // goes into the tab
+    QWidget* seite = nullptr;   // goes into the tab: the page, scrolled where the window is small
     QWidget* inhalt = nullptr;  // the page's own controls go here
     QTextBrowser* hilfe = nullptr;
 };

@@ -92,8 +92,12 @@ RegelnSeite::RegelnSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
     MultipliziertRadio->setObjectName(QStringLiteral("MultipliziertRadio"));
     ErhoehtRadio = new QRadioButton(QStringLiteral("Erhöht um"));
     ErhoehtRadio->setObjectName(QStringLiteral("ErhoehtRadio"));
-    auto* joker_gruppe = new QButtonGroup(this);  // both may be unchecked
+    // Both are unchecked while the joker is off: in a group that is not
+    // exclusive (as radio buttons on their own are) they can be.
+    auto* joker_gruppe = new QButtonGroup(this);
     joker_gruppe->setExclusive(false);
+    joker_gruppe->addButton(MultipliziertRadio);
+    joker_gruppe->addButton(ErhoehtRadio);
     FaktorEdit = feld("FaktorEdit", 36);
     SummandEdit = feld("SummandEdit", 36);
     SpezialButton = new QPushButton(QStringLiteral("weitere Spezialregeln"));

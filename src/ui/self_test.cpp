@@ -25,8 +25,11 @@ class MeldungenAufStderr : public Meldungen {
         zeige(text);
         return false;
     }
-    QString dateiOeffnen(const QString&, const QString&) override { return {}; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&,
+                           const QString&) override {
+        return {};
+    }
 
   private:
     void zeige(const QString& text) {

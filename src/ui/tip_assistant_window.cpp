@@ -1,13 +1,12 @@
 #include "ui/tip_assistant_window.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/grid_widget.h"
 #include "ui/main_window.h"
+#include "ui/window_placement.h"
 #include "views/tip_assistant_view.h"
 
 namespace kw::ui {
@@ -50,9 +49,7 @@ void TippAssistent::umschalten(int paarung) {
         return;
     }
     zeige(paarung);
-    QScreen* s = w_.screen() ? w_.screen() : QGuiApplication::primaryScreen();
-    if (s) move(s->availableGeometry().topLeft());
-    show();
+    ObenLinksZeigen(this, &w_);
 }
 
 void TippAssistent::folge(int paarung) {

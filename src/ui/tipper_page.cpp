@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "model/tipper_editing.h"
+#include "ui/focus_events.h"
 #include "ui/grid_widget.h"
 #include "ui/main_window.h"
 #include "ui/page_frame.h"
@@ -88,6 +89,9 @@ TipperSeite::TipperSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
     });
     connect(TipperListeGrid, &GridView::cellDoubleClicked, this,
             [this](int row, int) { doppelklick(row); });
+    // Enter adds the tipper typed, or takes over the tipper being edited.
+    enter_klickt({NameEdit, KennwortEdit, EmailEdit}, {NeuButton, ZurueckButton},
+                 [this] { return ZurueckButton->isEnabled() ? ZurueckButton : NeuButton; });
 }
 
 void TipperSeite::zeige() {

@@ -65,11 +65,16 @@ TipprundeSeite::TipprundeSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
     TipperStat3 = neue_tabelle("TipperStat3", false);
     TipperStat4 = neue_tabelle("TipperStat4", false);
     TipperStat4->setFocusPolicy(Qt::NoFocus);
-    sl->addWidget(TipperStat1, 1, 0, Qt::AlignTop);
-    sl->addWidget(TipperStat3, 2, 0, Qt::AlignTop);
+    // The two small tables one under the other, the list of results beside
+    // them showing some of its lines.
+    auto* klein = new QVBoxLayout;
+    klein->addWidget(TipperStat1);
+    klein->addWidget(TipperStat3);
+    klein->addStretch(1);
+    sl->addLayout(klein, 1, 0);
+    sl->addWidget(TipperStat2, 1, 1);
+    TipperStat2->setMinimumHeight(8 * GridView::kZeilenhoehe);
     sl->addWidget(TipperStat4, 3, 0, 1, 2, Qt::AlignTop);
-    sl->addWidget(TipperStat2, 1, 1, 2, 1);
-    sl->setRowStretch(2, 1);
     auto* kurve = gruppe(QStringLiteral("Formkurve"));
     auto* kl = new QVBoxLayout(kurve);
     Formkurve = new ChartWidget;
@@ -77,6 +82,10 @@ TipprundeSeite::TipprundeSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt)
     Formkurve->setToolTip(QStringLiteral("Positionsverlauf und Gewinnentwicklung"));
     kl->addWidget(Formkurve);
     sl->addWidget(kurve, 4, 0, 1, 2, Qt::AlignLeft);
+    // A large window leaves its room right of and below the statistics
+    // instead of spreading them apart.
+    sl->setColumnStretch(2, 1);
+    sl->setRowStretch(5, 1);
     rechts->addWidget(stat, 1);
 
     verbinde_auswahl(

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/dialogs.h"
+#include "files/game_file.h"
 
 namespace kw::ui {
 
@@ -21,8 +22,8 @@ class FensterDialoge : public Dialoge {
 
     bool frage(const std::string& text) override;
     void meldung(const std::string& text) override;
-    std::string datei_zum_speichern() override;
-    std::string datei_zum_oeffnen() override;
+    std::string datei_zum_speichern(const std::string& start) override;
+    std::string datei_zum_oeffnen(const std::string& start) override;
 
   private:
     std::function<Meldungen&()> meldungen_;
@@ -31,5 +32,13 @@ class FensterDialoge : public Dialoge {
 // A path of the file system as Qt shows it, and back.
 QString qpfad(const std::string& pfad);
 std::string pfad(const QString& text);
+
+// Where imports, exports and web pages start: `gewaehlt` (a folder the user
+// chose for them before) when there is one, else the folder of the game
+// file behind the window, else the user's documents; never the program's
+// own folder (which the settings give while nothing was chosen).
+QString arbeitsordner(const Spieldatei& datei, const std::string& gewaehlt = {});
+// A folder the user chose: it exists and is not the program's own folder.
+bool gewaehlter_ordner(const QString& ordner);
 
 }  // namespace kw::ui

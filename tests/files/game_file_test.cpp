@@ -443,5 +443,47 @@ TEST_F(Workflow, StartFileOpensGameFilesAndMergesExchangeFilesIntoTheLastRound) 
     }
 }
 
+// The open and save dialogs start at the game file behind the window; a
+// safety copy or an older-layout file offers the current layout's name
+// beside it; without a file they start nowhere in particular (the window
+// then shows the user's documents).
+TEST_F(Workflow, FileDialogsStartAtTheGameFile) {
+    const auto start_beim = [this](auto befehl) {
+        dlg_.starts.clear();
+        befehl();
+        return dlg_.starts.size() == 1 ? dlg_.starts[0] : std::string("?");
+    };
+    const auto speichern_unter = [this] { datei_.SpeichernUnter(); };
+    const auto oeffnen = [this] { datei_.OeffnenMitDialog(); };
+    EXPECT_EQ(start_beim(speichern_unter), "");
+    EXPECT_EQ(start_beim(oeffnen), "");
+
+    dlg_.speichern_pfad = pfad("runde.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    dlg_.speichern_pfad.clear();
+    EXPECT_EQ(start_beim(oeffnen), pfad("runde.bltip"));
+    EXPECT_EQ(start_beim(speichern_unter), pfad("runde.bltip"));
+    EXPECT_EQ(datei_.Ordner(), dir_.path().string());
+
+    fs::copy_file(pfad("runde.bltip"), pfad("runde.bltip.bak"));
+    ASSERT_TRUE(datei_.Oeffnen(pfad("runde.bltip.bak")));
+    EXPECT_EQ(start_beim(oeffnen), pfad("runde.bltip.bak"));
+    EXPECT_EQ(start_beim([this] { datei_.Speichern(); }), pfad("runde.bltip"));
+
+    dlg_.speichern_pfad = pfad("alt.kgwk");
+    ASSERT_TRUE(datei_.SpeichernUnter().gespeichert);
+    ASSERT_TRUE(datei_.Oeffnen(pfad("alt.kgwk")));
+    dlg_.speichern_pfad.clear();
+    EXPECT_EQ(start_beim(speichern_unter), pfad("alt.bltip"));
+
+    // A failed import forgets the names, not the file behind the window; a
+    // new round forgets that too.
+    datei_.VergissNamen();
+    EXPECT_EQ(start_beim(oeffnen), pfad("alt.kgwk"));
+    datei_.VergissDatei();
+    EXPECT_EQ(start_beim(oeffnen), "");
+    EXPECT_EQ(datei_.Ordner(), "");
+}
+
 }  // namespace
 }  // namespace kw

@@ -130,9 +130,9 @@ void pruefe_steuerdaten(const Paket& p) {
     EXPECT_EQ(feld(p.deb(), "Recommends"), "fonts-liberation");
     const std::string depends = feld(p.deb(), "Depends");
     // Found by dpkg-shlibdeps in the programs: the window's toolkit, the
-    // network and mail libraries, TLS.
+    // network and mail libraries, TLS; and Qt's German dialogs.
     for (const char* lib : {"libqt6widgets6", "libqt6gui6", "libcurl4", "libgmime-3.0-0", "libssl3",
-                            "libc6", "libstdc++6"})
+                            "libc6", "libstdc++6", "qt6-translations-l10n"})
         EXPECT_NE(depends.find(lib), std::string::npos) << lib << " missing in " << depends;
     for (const std::string& d : teile(depends, ',')) {
         bool eine = false;

@@ -29,11 +29,16 @@ class AufzeichnendeDialoge : public Dialoge {
         return a;
     }
     void meldung(const std::string& text) override { meldungen.push_back(cp1252_to_utf8(text)); }
-    std::string datei_zum_speichern() override {
+    std::string datei_zum_speichern(const std::string& start) override {
         ++speichern_dialoge;
+        starts.push_back(start);
         return speichern_pfad;
     }
-    std::string datei_zum_oeffnen() override { return oeffnen_pfad; }
+    std::string datei_zum_oeffnen(const std::string& start) override {
+        starts.push_back(start);
+        return oeffnen_pfad;
+    }
+    std::vector<std::string> starts;  // where the file dialogs started, in order
 };
 
 }  // namespace kw::test

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -416,6 +417,44 @@ TEST_F(Druck, CancelOrStartAboveEndPrintsNothing) {
     EXPECT_EQ(r().AktuellerSpieltag, 2);
     EXPECT_EQ(w().AktuellerTipper, 1);
     EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+}
+
+TEST_F(Druck, PrintingAgainToTheSameFileAsksFirst) {
+    const auto drucken = [this] {
+        return mit_dialog<ui::DruckDialog>("Drucken1", [&](auto* d) {
+            hake(d->LigatabelleCheck);
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+    };
+    ASSERT_TRUE(drucken());
+    ASSERT_TRUE(std::filesystem::exists(pdf_));
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+    write_file(pdf_, "der erste Ausdruck");
+
+    // "Nein" keeps the file and shows the print dialog for another name
+    // (cancelled here).
+    bool druckdialog = false;
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            druckdialog = true;
+            d->reject();
+        }
+    });
+    wache.start(20);
+    m().antworten = {false};
+    ASSERT_TRUE(drucken());
+    wache.stop();
+    const QString frage =
+        QStringLiteral("Soll die Datei \"druck.pdf\" wirklich überschrieben werden?");
+    EXPECT_EQ(m().texte, QStringList{frage});
+    EXPECT_TRUE(druckdialog);
+    EXPECT_EQ(read_file(pdf_), "der erste Ausdruck");
+
+    m().antworten = {true};
+    ASSERT_TRUE(drucken());
+    EXPECT_EQ(m().texte, (QStringList{frage, frage}));
+    EXPECT_NE(pdftext().find("Ligatabelle"), std::string::npos);
 }
 
 TEST_F(Druck, AFileThatCannotBeWrittenIsReported) {

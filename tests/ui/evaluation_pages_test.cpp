@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "model/text.h"
@@ -261,6 +263,50 @@ TEST_F(Auswertung, OverviewSortAndDistribution) {
     s().saisonuebersicht()->Sortierung->button(2)->click();
     EXPECT_EQ(w().einstellungen().SortRuleSaison, 2);
     EXPECT_EQ(w().einstellungen().SortRule, 1);
+}
+
+// On a large screen the statistics of "Tipprunde" keep together at the top
+// left of their group instead of spreading over it.
+TEST_F(Auswertung, TipperStatisticsKeepTogetherInALargeWindow) {
+    zur_seite(ui::SeiteTipprunde);
+    ui::TipprundeSeite* s = w().auswertung()->tipprunde();
+    const QList<QWidget*> teile = {s->TipperStat1, s->TipperStat2, s->TipperStat3, s->TipperStat4,
+                                   s->Formkurve};
+    const auto orte = [&] {
+        QTest::qWait(20);
+        QList<QPoint> o;
+        for (QWidget* t : teile) o << t->mapTo(t->parentWidget()->parentWidget(), QPoint(0, 0));
+        return o;
+    };
+    const QList<QPoint> klein = orte();
+    w().resize(1920, 1040);
+    EXPECT_EQ(orte(), klein);
+    w().resize(793, 600);
+}
+
+// Checked boxes and radio buttons show their mark on the dark pages: the
+// mark is darker than its box.
+TEST_F(Auswertung, CheckMarksShowOnTheDarkPages) {
+    zur_seite(ui::SeiteSpieltaguebersicht);
+    QCheckBox* c = w().findChild<QCheckBox*>(QStringLiteral("VerteilungCheck"));
+    ASSERT_NE(c, nullptr);
+    const auto dunkle_punkte = [c](bool an) {
+        c->setChecked(an);
+        QStyleOptionButton opt;
+        opt.initFrom(c);
+        const QRect kasten = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, c);
+        const QImage bild = c->grab(kasten).toImage();
+        int n = 0;
+        for (int y = 2; y < bild.height() - 2; ++y)
+            for (int x = 2; x < bild.width() - 2; ++x)
+                if (qGray(bild.pixel(x, y)) < 110) ++n;
+        return n;
+    };
+    const bool vorher = c->isChecked();
+    EXPECT_GT(dunkle_punkte(true), dunkle_punkte(false) + 5);
+    c->setChecked(vorher);
+    // The caption stays white.
+    EXPECT_EQ(c->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "ui/evaluation_frames.h"
 #include "ui/exchange_dialog.h"
 #include "ui/grid_widget.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 #include "ui/tipper_table_page.h"
 #include "views/tipper_table_view.h"
@@ -32,7 +34,7 @@ class VorschlagAufzeichner : public Aufzeichner {
     QString dateiSpeichernAls(const QString& titel, const QString& filter,
                               const QString& vorschlag) override {
         vorschlaege << vorschlag;
-        return dateiSpeichern(titel, filter, QString());
+        return dateiSpeichern(titel, filter, QString(), vorschlag);
     }
 };
 
@@ -114,7 +116,10 @@ TEST_F(Austausch, ProposedNamesAndCancelling) {
     for (const Fall& f : faelle) {
         vorschlag_->vorschlaege.clear();
         exportieren(f.eintrag, f.alt, QString());  // the save dialog is cancelled
-        EXPECT_EQ(vorschlag_->vorschlaege, QStringList{QString::fromUtf8(f.vorschlag)});
+        ASSERT_EQ(vorschlag_->vorschlaege.size(), 1);
+        // Offered in the documents: the round was never saved.
+        EXPECT_EQ(vorschlag_->vorschlaege[0],
+                  QDir(ui::dokumentenordner()).filePath(QString::fromUtf8(f.vorschlag)));
     }
     EXPECT_EQ(m().filter.last(),
               QStringLiteral("Kugelwerk BL-Export-Datei|*.blexd|Kugelwerk 2002-Export-Datei|"

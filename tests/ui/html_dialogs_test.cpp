@@ -4,15 +4,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include "model/schedule.h"
 #include "settings/settings.h"
 #include "support/temp_dir.h"
+#include "ui/evaluation_frames.h"
 #include "ui/html_dialogs.h"
 #include "ui/qt_text.h"
+#include "ui/results_page.h"
 #include "ui/settings_store_qt.h"
 #include "web/form_settings.h"
 #include "window_fixture.h"
@@ -125,6 +130,28 @@ TEST_F(HtmlBefehle, FormOfTheCurrentMatchday) {
     const std::string f = read_file(dir / "Formular1.html");
     EXPECT_NE(f.find("NAME=\"Tipp_4;Westdorf\""), std::string::npos);
     EXPECT_EQ(f.find("Info</a>"), std::string::npos);
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QStringLiteral("|")).toStdString();
+}
+
+TEST_F(HtmlBefehle, TheResultsPageButtonWritesTheFormAndOpensIt) {
+    UrlFaenger browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "oeffnen");
+    w().einstellungen().LayoutInt = TEinstellungen::Rahmen;
+    zur_seite(ui::SeiteErgebnisse);
+    QPushButton* knopf = w().auswertung()->ergebnisse()->HtmlFormularButton;
+    ASSERT_TRUE(knopf->isEnabled());
+    const std::string ziel = (dir / "Formular1.html").string();
+    m().dateinamen.push_back(QString::fromStdString(ziel));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    // Offered as "Formular1.html" for matchday 1, written, shown in the browser.
+    ASSERT_EQ(m().vorschlaege.size(), 1);
+    EXPECT_TRUE(m().vorschlaege[0].endsWith(QStringLiteral("/Formular1.html")))
+        << m().vorschlaege[0].toStdString();
+    const std::string f = read_file(ziel);
+    EXPECT_NE(f.find("NAME=\"Tipp_4;Westdorf\""), std::string::npos);
+    EXPECT_EQ(browser.urls, QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(ziel))});
     EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join(QStringLiteral("|")).toStdString();
 }
 

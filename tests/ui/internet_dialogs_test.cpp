@@ -32,6 +32,7 @@
 #include "ui/ftp_setup_dialog.h"
 #include "ui/ftp_sync_dialog.h"
 #include "ui/internet_commands.h"
+#include "ui/message_boxes.h"
 #include "ui/qt_text.h"
 #include "ui/update_dialog.h"
 #include "ui/update_setup_dialog.h"
@@ -589,7 +590,9 @@ TEST_F(FTPTest, SettingsDialogStoresItsFields) {
             return QString::fromStdString(ordner.path().string());
         };
         QTest::mouseClick(s->Button1, Qt::LeftButton);
-        EXPECT_FALSE(start.isEmpty());
+        // The field names the program's folder (nothing chosen yet): the
+        // picker starts in the documents.
+        EXPECT_EQ(start, ui::dokumentenordner());
         EXPECT_EQ(s->Edit6->text(), QString::fromStdString(ordner.path().string()));
         s->FingerabdruckEdit->setText(QStringLiteral(
             "sha256 "

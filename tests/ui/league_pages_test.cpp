@@ -1,6 +1,7 @@
 // The pages "Liga", "Spieltage" and "Tipper" driven through their controls.
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "model/text.h"
 #include "ui/fixture_page.h"
 #include "ui/grid_widget.h"
+#include "ui/kickoff_editors.h"
 #include "ui/league_page.h"
 #include "ui/tipper_page.h"
 #include "window_fixture.h"
@@ -144,14 +146,18 @@ TEST_F(Seiten, KickOffDatesAndCopyingTheFirst) {
     zur_seite(ui::SeiteSpieltage);
     GridView* g = w().spieltage()->SpielpaarungGrid;
 
-    // The date editor shows "dd.MM.yy" and stores what was chosen.
+    // The date editor shows "dd.MM.yy" and stores what was chosen in its
+    // calendar.
     g->setFocus();
     g->setCursor(1, 0);
     g->edit(g->currentIndex());
-    auto* datum = g->findChild<QDateEdit*>();
+    auto* datum = g->findChild<ui::DatumEditor*>();
     ASSERT_NE(datum, nullptr);
-    EXPECT_EQ(datum->displayFormat(), QStringLiteral("dd.MM.yy"));
-    datum->setDate(QDate(2024, 8, 23));
+    EXPECT_EQ(datum->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    datum->kalenderOeffnen();
+    ASSERT_TRUE(datum->kalender()->isVisible());
+    emit datum->kalender()->clicked(QDate(2024, 8, 23));
+    EXPECT_FALSE(datum->kalender()->isVisible());
     r().Gespeichert = true;
     w().fokusSenke();
     EXPECT_EQ(r().team(0).SpielDatum[1], "23.08.24");
@@ -162,9 +168,9 @@ TEST_F(Seiten, KickOffDatesAndCopyingTheFirst) {
     g->setFocus();
     g->setCursor(2, 0);
     g->edit(g->currentIndex());
-    datum = g->findChild<QDateEdit*>();
+    datum = g->findChild<ui::DatumEditor*>();
     ASSERT_NE(datum, nullptr);
-    EXPECT_EQ(datum->date(), QDate(2024, 8, 23));
+    EXPECT_EQ(datum->text(), QStringLiteral("23.08.24"));
     w().fokusSenke();
 
     r().team(0).SpielUhrzeit[1] = "15:30";
@@ -181,6 +187,135 @@ TEST_F(Seiten, KickOffDatesAndCopyingTheFirst) {
     w().spieltage()->TermineCheck->click();
     EXPECT_EQ(m().texte,
               QStringList{QStringLiteral("Bitte zuerst die Teams für die Begegnung festlegen!")});
+}
+
+// Types `text` into the cell as the organiser does: F2 opens the editor.
+// The editor while typing, for a look at it; drueckeEnter leaves it.
+QWidget* tippe_in_zelle(GridView* g, int row, int col, const QString& text) {
+    g->setFocus();
+    g->setCursor(row, col);
+    QTest::keyClick(g, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (editor == g) return nullptr;
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+// Enter commits the cell once the editor has seen the key.
+void drueckeEnter(QWidget* editor) {
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(Seiten, KickOffsAreTypedAsOrganisersWriteThem) {
+    for (const char* n : {"Aachen", "Bochum"}) AddTeam(r(), n, "");
+    SetzeTeam(r(), 1, 0, 1, Seite::Heim);
+    SetzeTeam(r(), 1, 1, 1, Seite::Gast);
+    w().AktualisiereAlleAnsichten();
+    zur_seite(ui::SeiteSpieltage);
+    GridView* g = w().spieltage()->SpielpaarungGrid;
+
+    const struct {
+        int spalte;
+        const char* getippt;
+        const char* gespeichert;
+    } faelle[] = {
+        {0, "23.01.26", "23.01.26"}, {0, "23.1.26", "23.01.26"}, {0, "23.01.2026", "23.01.26"},
+        {0, "230126", "23.01.26"},   {0, "24.1.26", "24.01.26"}, {0, "15.08.25", "15.08.25"},
+        {1, "15:30", "15:30"},       {1, "1530", "15:30"},       {1, "9:05", "09:05"},
+    };
+    for (const auto& f : faelle) {
+        const QString text = QString::fromLatin1(f.getippt);
+        QWidget* editor = tippe_in_zelle(g, 1, f.spalte, text);
+        ASSERT_NE(editor, nullptr) << f.getippt;
+        // The whole text stays in view while it is typed.
+        EXPECT_GE(editor->width(), editor->fontMetrics().horizontalAdvance(text) + 8) << f.getippt;
+        if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            EXPECT_EQ(e->cursorPositionAt(QPoint(4, e->height() / 2)), 0) << f.getippt;
+        }
+        drueckeEnter(editor);
+        const std::string& gespeichert =
+            f.spalte == 0 ? r().team(0).SpielDatum[1] : r().team(0).SpielUhrzeit[1];
+        EXPECT_EQ(gespeichert, f.gespeichert) << f.getippt;
+        EXPECT_EQ(g->text(1, f.spalte), f.gespeichert) << f.getippt;
+    }
+    EXPECT_TRUE(m().texte.isEmpty()) << m().texte.join('|').toStdString();
+
+    // What is no date or no time is refused with a message, and nothing changes.
+    const struct {
+        int spalte;
+        const char* getippt;
+        const char* meldung;
+    } falsch[] = {
+        {0, "31.02.26",
+         "'31.02.26' ist kein gültiges Datum. Bitte als TT.MM.JJ eingeben, z. B. 23.01.26."},
+        {0, "ab", "'ab' ist kein gültiges Datum. Bitte als TT.MM.JJ eingeben, z. B. 23.01.26."},
+        {1, "25:00", "'25:00' ist keine gültige Uhrzeit. Bitte als HH:MM eingeben, z. B. 15:30."},
+    };
+    for (const auto& f : falsch) {
+        m().texte.clear();
+        r().Gespeichert = true;
+        QWidget* editor = tippe_in_zelle(g, 1, f.spalte, QString::fromLatin1(f.getippt));
+        ASSERT_NE(editor, nullptr) << f.getippt;
+        drueckeEnter(editor);
+        EXPECT_EQ(m().texte, QStringList{QString::fromUtf8(f.meldung)});
+        EXPECT_EQ(r().team(0).SpielDatum[1], "15.08.25");
+        EXPECT_EQ(r().team(0).SpielUhrzeit[1], "09:05");
+        EXPECT_EQ(g->text(1, 0), "15.08.25");
+        EXPECT_TRUE(r().Gespeichert);
+    }
+
+    // The cursor keys step the day, the minute, and with the cursor in front
+    // of the colon the hour.
+    QWidget* datum = tippe_in_zelle(g, 1, 0, QStringLiteral("31.12.25"));
+    ASSERT_NE(datum, nullptr);
+    QTest::keyClick(datum, Qt::Key_Up);
+    drueckeEnter(datum);
+    EXPECT_EQ(r().team(0).SpielDatum[1], "01.01.26");
+    QWidget* zeit = tippe_in_zelle(g, 1, 1, QStringLiteral("1559"));
+    ASSERT_NE(zeit, nullptr);
+    QTest::keyClick(zeit, Qt::Key_Up);
+    QTest::keyClick(zeit, Qt::Key_Home);
+    QTest::keyClick(zeit, Qt::Key_Up);
+    drueckeEnter(zeit);
+    EXPECT_EQ(r().team(0).SpielUhrzeit[1], "17:00");
+}
+
+TEST_F(Seiten, EnterInTheFormsAddsOrTakesOverTheEdit) {
+    zur_seite(ui::SeiteLiga);
+    auto* neu = finde<QPushButton>("NeuInLigaButton");
+    auto* zurueck = finde<QPushButton>("TeamZurueckButton");
+    tippe("NameEdit", QStringLiteral("Fortuna Südstadt"));
+    EXPECT_TRUE(neu->isDefault());
+    tippe("KurzEdit", QStringLiteral("FSÜ"));
+    QTest::keyClick(finde<QLineEdit>("KurzEdit"), Qt::Key_Return);
+    ASSERT_EQ(r().anzahl_teams(), 1);
+    EXPECT_EQ(r().team(0).KurzName, W("FSÜ"));
+    EXPECT_TRUE(finde<QLineEdit>("NameEdit")->text().isEmpty());
+
+    // While a team is edited, Enter takes the change over instead of adding.
+    w().liga()->TeamListeGrid->setCursor(1, 0);
+    klick("TeamEditierenButton");
+    tippe("NameEdit", QStringLiteral("Fortuna Nord"));
+    EXPECT_TRUE(zurueck->isDefault());
+    EXPECT_FALSE(neu->isDefault());
+    QTest::keyClick(finde<QLineEdit>("NameEdit"), Qt::Key_Return);
+    ASSERT_EQ(r().anzahl_teams(), 1);
+    EXPECT_EQ(r().team(0).Name, "Fortuna Nord");
+    EXPECT_FALSE(zurueck->isEnabled());
+
+    // Outside the form there is no default.
+    tippe("RundennameEdit", QStringLiteral("Runde"));
+    EXPECT_FALSE(neu->isDefault());
+
+    zur_seite(ui::SeiteTipper);
+    tippe("TippernameEdit", QStringLiteral("Hans"));
+    tippe("EmailEdit", QStringLiteral("hans@example.de"));
+    EXPECT_TRUE(finde<QPushButton>("NeuInGemeinschaftButton")->isDefault());
+    QTest::keyClick(finde<QLineEdit>("EmailEdit"), Qt::Key_Return);
+    ASSERT_EQ(r().anzahl_tipper(), 1);
+    EXPECT_EQ(r().tipper(0).Name, "Hans");
+    EXPECT_EQ(r().tipper(0).Email, "hans@example.de");
 }
 
 TEST_F(Seiten, TippersAreCheckedWhenAdded) {

@@ -399,7 +399,8 @@ TEST_F(Ergebnisse, InternetButtonsFollowTheirMenuItems) {
     seite()->ZwischenablageButton->click();
     EXPECT_EQ(ausgeloest, 1);
 
-    EXPECT_FALSE(seite()->HtmlFormularButton->isEnabled());
+    // "HTML-Formular" writes the form of the matchday (a command of its own).
+    EXPECT_TRUE(seite()->HtmlFormularButton->isEnabled());
     int formulare = 0;
     seite()->setHtmlFormular([&] { ++formulare; });
     klick("HtmlFormularButton");

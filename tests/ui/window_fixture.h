@@ -35,8 +35,13 @@ class Aufzeichner : public ui::Meldungen {
         antworten.pop_front();
         return a;
     }
-    QString dateiOeffnen(const QString&, const QString& filter) override { return datei(filter); }
-    QString dateiSpeichern(const QString&, const QString& filter, const QString&) override {
+    QString dateiOeffnen(const QString&, const QString& filter, const QString& start) override {
+        starts << start;
+        return datei(filter);
+    }
+    QString dateiSpeichern(const QString&, const QString& filter, const QString&,
+                           const QString& start) override {
+        starts << start;
         return datei(filter);
     }
     QString ordnerWaehlen(const QString& titel, const QString&) override {
@@ -52,6 +57,7 @@ class Aufzeichner : public ui::Meldungen {
         return datei(filter);
     }
     QStringList vorschlaege;  // the names the save dialogs proposed
+    QStringList starts;       // where the open and save dialogs started
     QStringList filter;       // the filters the dialogs were shown with
 
   private:

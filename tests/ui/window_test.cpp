@@ -148,5 +148,31 @@ TEST_F(Fenster, RulesGridsAreTakenWhenLeft) {
     EXPECT_EQ(r().Regeln.GebuehrProSpieltag, 150);
 }
 
+TEST_F(Fenster, TheJokerKindIsClearedWithTheJoker) {
+    w().seiten()->setCurrentIndex(ui::SeiteRegeln);
+    ui::RegelnSeite* seite = w().regeln();
+    seite->JokerCheck->click();
+    seite->ErhoehtRadio->click();
+    seite->MultipliziertRadio->click();
+    EXPECT_TRUE(seite->MultipliziertRadio->isChecked());
+    EXPECT_FALSE(seite->ErhoehtRadio->isChecked());
+
+    // Switched off, the joker has no kind: neither button stays checked.
+    seite->JokerCheck->click();
+    EXPECT_EQ(r().Regeln.Joker, 0);
+    EXPECT_FALSE(seite->MultipliziertRadio->isChecked());
+    EXPECT_FALSE(seite->ErhoehtRadio->isChecked());
+    EXPECT_FALSE(seite->MultipliziertRadio->isEnabled());
+
+    // The same when the rules are shown anew for a round without a joker.
+    r().Regeln.Joker = 3;
+    w().AktualisiereAlleAnsichten();
+    EXPECT_TRUE(seite->ErhoehtRadio->isChecked());
+    r().Regeln.Joker = 0;
+    w().AktualisiereAlleAnsichten();
+    EXPECT_FALSE(seite->ErhoehtRadio->isChecked());
+    EXPECT_FALSE(seite->MultipliziertRadio->isChecked());
+}
+
 }  // namespace
 }  // namespace kw::test
