@@ -34,6 +34,7 @@ struct Austauschdaten {
     int id = kErgebnisModus;         // below 0: results mode
     std::vector<TeamZeilen> teams;   // results mode
     TipperZeilen tipper;             // tipper mode
+    std::vector<std::string> hinweise;  // what was shortened on reading
 };
 
 // Takes an exchange text apart without changing anything: nothing when the
@@ -58,7 +59,11 @@ void SchreibeAustauschtext(std::ostream& out, const TTipprunde& runde, Layout la
 // into the tipper of that name or adds a new one; when imported tips change
 // existing ones, the manipulation question is asked once, and "No" ends the
 // import with what was merged up to that matchday.
+// What was shortened on reading is told before anything is merged.
 bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& runde,
+                       bool manipulationen_importieren, Dialoge& dialoge);
+// The same, reading the text as it comes from `text` (a file as it is deciphered).
+bool LeseAustauschtext(ByteSource& text, Layout layout, TTipprunde& runde,
                        bool manipulationen_importieren, Dialoge& dialoge);
 
 // The file name the export proposes: for entry 0 (the results) the name key

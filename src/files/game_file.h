@@ -85,12 +85,19 @@ class Spieldatei {
   private:
     SpeicherErgebnis schreibe(const std::string& ziel);
     bool lies(const std::string& pfad);
+    bool zweifach_verschluesselt(const std::string& pfad,
+                                 const std::function<bool(ByteSource&)>& lade);
 
     TTipprunde& runde_;
     TKgwkCryptLib& kompressor_;
     TEinstellungen& einstellungen_;
     Dialoge& dialoge_;
 };
+
+// At the start of the program: clears what runs killed while saving left
+// behind in the program's temporary folder and beside the recent files
+// (files of runs still going stay).
+void RaeumeResteAuf(const TEinstellungen& einstellungen);
 
 // The path of a recent-files menu item: its caption without every "&".
 std::string PfadAusMenuetext(std::string_view caption);

@@ -32,7 +32,8 @@ class Workflow : public ::testing::Test {
   protected:
     void SetUp() override { KonfiguriereKompressor(kompressor_); }
     void TearDown() override {
-        EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
+        EXPECT_EQ(test::dateien_unter(tmp_.path()), std::vector<std::string>{})
+            << "temporary files left behind";
         for (const auto& e : fs::directory_iterator(dir_.path()))
             EXPECT_EQ(e.path().filename().string().find("~"), std::string::npos)
                 << e.path() << " left beside the target";
@@ -276,12 +277,13 @@ TEST_F(Workflow, FailedSaveLeavesTheTargetAndNoTemporaryFiles) {
                                      " nicht schreiben!\rDas ist ein Ordner, keine Datei.");
     EXPECT_TRUE(fs::is_directory(pfad("ordner.bltip")));
 
-    // A folder that does not exist.
+    // A folder that does not exist: named as the user gave it, with the reason.
     dlg_.meldungen.clear();
     datei_.SpeichernName = pfad("fehlt/x.bltip");
     EXPECT_FALSE(datei_.Speichern().gespeichert);
-    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Kann Datei " + pfad("fehlt/x.bltip") +
-                                                       " nicht schreiben!"});
+    EXPECT_EQ(dlg_.meldungen,
+              std::vector<std::string>{"Kann Datei " + pfad("fehlt/x.bltip") +
+                                       " nicht schreiben!\rDie Datei oder ihr Ordner existiert nicht."});
 }
 
 TEST_F(Workflow, PathsWithUmlautsReadRightInTitleMessagesAndRecentFiles) {
