@@ -198,8 +198,8 @@ bool lese(Zeilenleser& in, Layout layout, TTipprunde& r, bool manipulationen_imp
 
 }  // namespace
 
-std::optional<Austauschdaten> ZerlegeAustauschtext(std::string_view text, Layout layout,
-                                                   const std::function<void(Version)>& bei_version) {
+std::optional<Austauschdaten> ZerlegeAustauschtext(
+    std::string_view text, Layout layout, const std::function<void(Version)>& bei_version) {
     Zeilenleser in(text);
     return zerlege(in, layout, bei_version);
 }

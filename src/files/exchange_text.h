@@ -31,9 +31,9 @@ struct TipperZeilen {
 // Everything an exchange text holds, checked.
 struct Austauschdaten {
     Version version;
-    int id = kErgebnisModus;         // below 0: results mode
-    std::vector<TeamZeilen> teams;   // results mode
-    TipperZeilen tipper;             // tipper mode
+    int id = kErgebnisModus;            // below 0: results mode
+    std::vector<TeamZeilen> teams;      // results mode
+    TipperZeilen tipper;                // tipper mode
     std::vector<std::string> hinweise;  // what was shortened on reading
 };
 

@@ -263,7 +263,7 @@ std::vector<std::string> Zeilenleser::als_textliste(std::string_view wert, std::
 }
 
 std::vector<std::string> Zeilenleser::als_textliste(std::string_view wert, std::size_t n,
-                                                   std::size_t max, std::string_view was) {
+                                                    std::size_t max, std::string_view was) {
     std::vector<std::string> out;
     out.reserve(n);
     std::size_t laengste = 0;

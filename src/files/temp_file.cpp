@@ -32,14 +32,14 @@ constexpr std::size_t kZufall = 8;
 // Every prefix the program gives its temporary files. Only files with one of
 // them are ever cleared as leftovers.
 constexpr std::string_view kPraefixe[] = {
-    "~tipper",      // plain game and exchange texts (in the program's folder only)
-    "~2tipper",     // a new game or exchange file beside its target
-    "tipper",       // the container's compression and output files
-    "~kopie",       // a copy beside its target (the safety copy ".bak")
-    "~bundesliga",  // a downloaded results file
-    ".kwhtml",      // a page of the HTML output beside its target
-    "~kalender",    // the fixtures calendar beside its target
-    "~druck",       // a print file beside its target
+    "~tipper",         // plain game and exchange texts (in the program's folder only)
+    "~2tipper",        // a new game or exchange file beside its target
+    "tipper",          // the container's compression and output files
+    "~kopie",          // a copy beside its target (the safety copy ".bak")
+    "~bundesliga",     // a downloaded results file
+    ".kwhtml",         // a page of the HTML output beside its target
+    "~kalender",       // the fixtures calendar beside its target
+    "~druck",          // a print file beside its target
     "~einstellungen",  // the settings file beside itself
 };
 
@@ -107,8 +107,8 @@ bool zerlege_name(std::string_view name, long& pid, std::string& start) {
         const std::string_view zufall = rest.substr(s2 + 1);
         bool alnum = true;
         for (char c : zufall)
-            alnum = alnum && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                              (c >= '0' && c <= '9'));
+            alnum = alnum &&
+                    ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'));
         if (!alnum) continue;
         pid = std::stol(std::string(p_text));
         start = std::string(s_text);
@@ -129,7 +129,8 @@ bool prozess_laeuft(long pid, const std::string& start) {
 mode_t neue_datei_rechte() {
     std::ifstream in("/proc/self/status");
     for (std::string zeile; std::getline(in, zeile);)
-        if (zeile.rfind("Umask:", 0) == 0) return 0666 & ~static_cast<mode_t>(std::stoul(zeile.substr(6), nullptr, 8));
+        if (zeile.rfind("Umask:", 0) == 0)
+            return 0666 & ~static_cast<mode_t>(std::stoul(zeile.substr(6), nullptr, 8));
     const mode_t m = ::umask(0);
     ::umask(m);
     return 0666 & ~m;
@@ -219,7 +220,8 @@ void remove_leftovers(const std::filesystem::path& folder) {
 std::string write_protection(const std::filesystem::path& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return "";
-    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0) return W("Die Datei ist schreibgeschützt.");
+    if (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0)
+        return W("Die Datei ist schreibgeschützt.");
     if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
         return system_error_reason(errno);
     return "";
@@ -265,9 +267,6 @@ void TempFile::replace(const std::filesystem::path& target, bool overwrite_old) 
     if (target_exists) {
         const std::string schutz = write_protection(target);
         if (!schutz.empty()) throw Fehler(file_error_text(target, "schreiben", 0) + "\r" + schutz);
-        ::chmod(path_.c_str(), st.st_mode & 07777);
-    } else if (!private_) {
-        ::chmod(path_.c_str(), neue_datei_rechte());
     }
     // Kept open across the rename: the old content is overwritten through it
     // once the new file is in place, so there is never a moment without one.
@@ -278,6 +277,12 @@ void TempFile::replace(const std::filesystem::path& target, bool overwrite_old) 
     }
     if (::rename(path_.c_str(), target.c_str()) != 0) throw_file_error(target, "schreiben", errno);
     gone_ = true;
+    // Only now may others read it: a run killed a moment earlier leaves
+    // nothing behind that they could.
+    if (target_exists)
+        ::chmod(target.c_str(), st.st_mode & 07777);
+    else if (!private_)
+        ::chmod(target.c_str(), neue_datei_rechte());
     if (old.fd >= 0) overwrite_records(old.fd, target);
 }
 

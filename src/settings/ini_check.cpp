@@ -54,10 +54,12 @@ bool gueltiges_utf8(std::string_view s) {
     return true;
 }
 
+// The store writes control characters as escapes (DEL excepted), and its
+// text as UTF-8.
 bool lesbar(std::string_view s) {
     for (char c : s) {
         const auto b = static_cast<unsigned char>(c);
-        if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
+        if (b < 0x20 && b != '\t') return false;
     }
     return gueltiges_utf8(s);
 }
@@ -177,7 +179,8 @@ std::string MeldungEinstellungenBeschaedigt(const std::string& datei,
         const IniSchaden& s = schaeden[i];
         text += "\rZeile " + std::to_string(s.zeile);
         if (!s.schluessel.empty())
-            text += " (" + (s.abschnitt.empty() ? "" : "[" + s.abschnitt + "] ") + s.schluessel + ")";
+            text +=
+                " (" + (s.abschnitt.empty() ? "" : "[" + s.abschnitt + "] ") + s.schluessel + ")";
         else if (!s.abschnitt.empty())
             text += " (Abschnitt [" + s.abschnitt + "])";
         text += ": " + s.grund;
@@ -189,8 +192,9 @@ std::string MeldungEinstellungenBeschaedigt(const std::string& datei,
     else
         text += "\rDie Datei, wie sie war, konnte nicht beiseitegelegt werden.";
     if (!nicht_gespeichert.empty())
-        text += W("\rGeänderte Einstellungen werden deshalb in dieser Sitzung nicht gespeichert:\r") +
-                nicht_gespeichert;
+        text +=
+            W("\rGeänderte Einstellungen werden deshalb in dieser Sitzung nicht gespeichert:\r") +
+            nicht_gespeichert;
     return text;
 }
 

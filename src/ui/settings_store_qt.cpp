@@ -100,9 +100,8 @@ void QtSettingsStore::check_file() {
     }
     sperre.unlock();
     settings_ = open();
-    damage_report_ = MeldungEinstellungenBeschaedigt(path_text(datei), pruefung.schaeden,
-                                                     kopie.empty() ? "" : path_text(kopie),
-                                                     not_saved_);
+    damage_report_ = MeldungEinstellungenBeschaedigt(
+        path_text(datei), pruefung.schaeden, kopie.empty() ? "" : path_text(kopie), not_saved_);
 }
 
 std::string QtSettingsStore::take_damage_report() {
