@@ -3,10 +3,13 @@
 // title and the recent files. The window calls these commands and shows what
 // they ask and tell through its Dialoge; the command-line tool calls the same.
 //
-// Two things are sounder than the program has always been: a save replaces
+// Some things are sounder than the program has always been: a save replaces
 // the target only by a complete new file that is already on the disk (a crash
-// or a full disk leaves the old file whole), and a file that cannot be read
-// leaves the open round, its file names and the title as they were.
+// or a full disk leaves the old file whole), and never a file its owner made
+// read-only; the game text, every password in it, never lands in a file
+// (saving enciphers it from memory, opening reads the file as it is
+// deciphered, a line and a text only up to a limit); and a file that cannot
+// be read leaves the open round, its file names and the title as they were.
 //
 // Paths are the file system's (UTF-8 here); what the user reads (messages,
 // the title, the recent files of the settings) is the core's Windows-1252.

@@ -255,13 +255,6 @@ std::vector<int32_t> Zeilenleser::als_byteliste(std::string_view wert, std::size
     return out;
 }
 
-std::vector<std::string> Zeilenleser::als_textliste(std::string_view wert, std::size_t n) const {
-    std::vector<std::string> out;
-    out.reserve(n);
-    zerlege(*this, wert, n, [&](std::string_view e) { out.emplace_back(e); });
-    return out;
-}
-
 std::vector<std::string> Zeilenleser::als_textliste(std::string_view wert, std::size_t n,
                                                     std::size_t max, std::string_view was) {
     std::vector<std::string> out;

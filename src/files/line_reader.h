@@ -62,8 +62,7 @@ class Zeilenleser {
     // Values of the next line with this key.
     int32_t zahl(std::string_view key);
     int32_t zahl(std::string_view key, int32_t min, int32_t max);
-    std::string text(std::string_view key) { return std::string(wert(key)); }
-    // The same, kept up to `max` characters; a longer text is cut, and a note
+    // A text kept up to `max` characters; a longer text is cut, and a note
     // names it as `was` ("Der Name der Tipprunde").
     std::string text(std::string_view key, std::size_t max, std::string_view was);
     std::string kurztext(std::string_view key, std::size_t n);
@@ -77,8 +76,7 @@ class Zeilenleser {
     // present (a short list leaves the remaining entries to the caller).
     std::vector<int32_t> als_liste(std::string_view wert, std::size_t n) const;
     std::vector<int32_t> als_byteliste(std::string_view wert, std::size_t n) const;
-    std::vector<std::string> als_textliste(std::string_view wert, std::size_t n) const;
-    // The same with every element kept up to `max` characters; when one is
+    // Text list, every element kept up to `max` characters; when one is
     // longer, a note names the list as `was`.
     std::vector<std::string> als_textliste(std::string_view wert, std::size_t n, std::size_t max,
                                            std::string_view was);

@@ -61,6 +61,7 @@ QtSettingsStore::~QtSettingsStore() {
 
 void QtSettingsStore::check_file() {
     if (!QFileInfo(location_).isFile()) return;  // no file yet, or the registry
+    remove_leftovers(QFileInfo(location_).absolutePath().toStdString());
     // The store's own lock: no other program rewrites the file meanwhile.
     QLockFile sperre(location_ + QStringLiteral(".lock"));
     sperre.tryLock(5000);
