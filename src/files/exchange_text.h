@@ -58,8 +58,8 @@ void SchreibeAustauschtext(std::ostream& out, const TTipprunde& runde, Layout la
 // validity codes only when `manipulationen_importieren`. Tipper mode merges
 // into the tipper of that name or adds a new one; when imported tips change
 // existing ones, the manipulation question is asked once, and "No" ends the
-// import with what was merged up to that matchday.
-// What was shortened on reading is told before anything is merged.
+// import with what was merged up to that matchday. What reading shortened
+// (an overlong text or line) is told before anything is merged.
 bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& runde,
                        bool manipulationen_importieren, Dialoge& dialoge);
 // The same, reading the text as it comes from `text` (a file as it is deciphered).
