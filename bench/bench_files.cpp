@@ -2,8 +2,17 @@
 // 30 tippers) and the largest round the model holds (150 teams, 75 matches a
 // day, 200 matchdays, 250 tippers, every tip filled). Figures for the game
 // text alone, the whole save and open through the container, and the sizes.
+// Last, opening a season whose round name is 100 MB long (the format sets no
+// limit): its time and the peak memory of the process that opens it.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -123,6 +132,80 @@ void miss(const std::string& name, TTipprunde& runde, int laeufe) {
     std::filesystem::remove_all(ordner);
 }
 
+class Leise : public Dialoge {
+  public:
+    bool frage(const std::string&) override { return true; }
+    void meldung(const std::string&) override {}
+};
+
+// Runs `f` in a child process; its wall time in seconds and its peak resident
+// memory in MB, less that of a child that does nothing.
+std::pair<double, double> im_kindprozess(const std::function<void()>& f) {
+    const auto lauf = [](const std::function<void()>& g) {
+        int rohr[2];
+        if (::pipe(rohr) != 0) std::exit(1);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            const auto a = std::chrono::steady_clock::now();
+            g();
+            const double t =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+            if (::write(rohr[1], &t, sizeof t) != sizeof t) ::_exit(1);
+            ::_exit(0);
+        }
+        ::close(rohr[1]);
+        double t = 0;
+        if (::read(rohr[0], &t, sizeof t) != sizeof t) std::exit(1);
+        ::close(rohr[0]);
+        int status = 0;
+        rusage nutzung{};
+        ::wait4(kind, &status, 0, &nutzung);
+        return std::pair<double, double>(t, static_cast<double>(nutzung.ru_maxrss) / 1024.0);
+    };
+    const double leer = lauf([] {}).second;
+    const auto [t, rss] = lauf(f);
+    return {t, rss - leer};
+}
+
+void riesiger_rundenname() {
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "kw-bench-name";
+    std::filesystem::create_directories(ordner);
+    const std::string ziel = (ordner / "riesig.bltip").string();
+    TKgwkCryptLib kompressor;
+    KonfiguriereKompressor(kompressor);
+    TEinstellungen einstellungen;
+    Leise dialoge;
+    {
+        TTipprunde r;
+        Programmstart(r);
+        BaueDemoSaison(r, DemoOptionen{.tipper = 30, .gespielt = 34, .getippt = 34});
+        const std::string satz = "Tipprunde der Kegelfreunde ";
+        r.Rundenname.reserve(100u << 20);
+        while (r.Rundenname.size() < (100u << 20)) r.Rundenname += satz;
+        r.Rundenname.resize(100u << 20);
+        Spieldatei datei(r, kompressor, einstellungen, dialoge);
+        datei.SpeichernName = ziel;
+        if (!datei.Speichern().gespeichert) std::exit(1);
+    }
+    std::vector<double> zeiten, speicher;
+    for (int i = 0; i < 3; ++i) {
+        const auto [t, rss] = im_kindprozess([&] {
+            TTipprunde offen;
+            Programmstart(offen);
+            Spieldatei lesend(offen, kompressor, einstellungen, dialoge);
+            if (!lesend.Oeffnen(ziel)) ::_exit(1);
+        });
+        zeiten.push_back(t);
+        speicher.push_back(rss);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::sort(speicher.begin(), speicher.end());
+    bench::report("files.huge_name.file_bytes", static_cast<double>(Dateigroesse(ziel)), "B");
+    bench::report("files.huge_name.open", zeiten[1] * 1e3, "ms");
+    bench::report("files.huge_name.open_peak_rss", speicher[1], "MB");
+    std::filesystem::remove_all(ordner);
+}
+
 }  // namespace
 
 int main() {
@@ -134,5 +217,7 @@ int main() {
     TTipprunde gross;
     groesste_runde(gross);
     miss("largest", gross, 3);
+
+    riesiger_rundenname();
     return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
-#include "files/container_calls.h"
+#include "files/container.h"
 #include "files/exchange_text.h"
 #include "files/game_text.h"
 #include "files/safe_file.h"
@@ -40,18 +40,19 @@ Klartext entschluesselt(const std::string& pfad) {
     }
     TKgwkCryptLib kompressor;
     KonfiguriereKompressor(kompressor);
-    const TempFile a(temp_folder(), "~tipper", false);
-    const TempFile b(temp_folder(), "~tipper", false);
-    KopiereDatei(pfad, a.path());
-    if (!Entschluessele(kompressor, a.path(), b.path()))
+    // Deciphered in memory: the plain text lands in no file.
+    auto einmal = kompressor.DecryptData(roh);
+    if (!einmal)
         throw Fehler(
             W("Die Datei lässt sich nicht entschlüsseln: sie ist keine Datei von "
               "Kugelwerk BL, oder sie ist gekürzt, verlängert oder beschädigt."));
-    k.text = LeseDatei(b.path());
+    k.text = std::move(*einmal);
     k.verschluesselt = "ja";
-    if (!beginnt_mit(k.text, "[Kugelwerk") && Entschluessele(kompressor, b.path(), b.path())) {
-        k.text = LeseDatei(b.path());
-        k.verschluesselt = "ja, zweifach";
+    if (!beginnt_mit(k.text, "[Kugelwerk")) {
+        if (auto zweimal = kompressor.DecryptData(k.text)) {
+            k.text = std::move(*zweimal);
+            k.verschluesselt = "ja, zweifach";
+        }
     }
     return k;
 }

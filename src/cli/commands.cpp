@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "files/temp_file.h"
 #include "model/text.h"
 #include "model/version.h"
 
@@ -77,6 +78,8 @@ int run(const std::vector<std::string>& args) {
             if (!c.usage.empty() && c.usage.back() != '\n') std::cout << "\n";
             return 0;
         }
+        // What runs killed while saving left behind goes first.
+        remove_leftovers(temp_folder());
         try {
             return c.handler(rest);
         } catch (const std::exception& e) {

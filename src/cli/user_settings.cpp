@@ -15,8 +15,12 @@ namespace kw::cli {
 
 std::unique_ptr<SettingsStore> oeffne_einstellungen(const std::optional<std::string>& ini_datei) {
 #ifdef KW_HAVE_QTSETTINGS
-    if (ini_datei) return std::make_unique<ui::QtSettingsStore>(QString::fromStdString(*ini_datei));
-    return std::make_unique<ui::QtSettingsStore>();
+    std::unique_ptr<SettingsStore> store =
+        ini_datei ? std::make_unique<ui::QtSettingsStore>(QString::fromStdString(*ini_datei))
+                  : std::make_unique<ui::QtSettingsStore>();
+    // Told as an error is, and the command goes on with what could be read.
+    if (const std::string bericht = store->take_damage_report(); !bericht.empty()) fail(bericht);
+    return store;
 #else
     (void)ini_datei;
     throw Fehler("Diese Ausgabe des Programms kann keine Einstellungen lesen.");

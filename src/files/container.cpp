@@ -1,6 +1,7 @@
 #include "files/container.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -100,6 +101,37 @@ bool same_file(const std::string& a, const std::string& b) {
     return fs::equivalent(a, b, ec);
 }
 
+// A file written on the way to `shown` (the file the user named): its
+// failures name `shown`, with the reason.
+class WorkFile : public ByteSink {
+  public:
+    WorkFile(const fs::path& path, const fs::path& shown) : shown_(shown) {
+        try {
+            file_.emplace(path);
+        } catch (const Fehler& f) {
+            throw Fehler(file_error_text(shown_, "schreiben", f));
+        }
+    }
+    void write(const uint8_t* data, std::size_t n) override {
+        try {
+            file_->write(data, n);
+        } catch (const Fehler& f) {
+            throw Fehler(file_error_text(shown_, "schreiben", f));
+        }
+    }
+    void finish() {
+        try {
+            file_->finish();
+        } catch (const Fehler& f) {
+            throw Fehler(file_error_text(shown_, "schreiben", f));
+        }
+    }
+
+  private:
+    fs::path shown_;
+    std::optional<OutputFile> file_;
+};
+
 // Where an operation writes: a temporary file beside the target that replaces
 // it once complete, so the target is never half-written. A target that is no
 // regular file (a device, a pipe) is written directly.
@@ -114,7 +146,7 @@ class OutputTarget {
         }
         const auto status = fs::status(target_, ec);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
-            file_.emplace(target_);
+            file_.emplace(target_, target_);
             return;
         }
         try {
@@ -122,7 +154,7 @@ class OutputTarget {
         } catch (const Fehler& e) {
             throw Fehler(file_error_text(target_, "schreiben", 0) + "\r" + e.what());
         }
-        file_.emplace(temp_->path());
+        file_.emplace(temp_->path(), target_);
     }
 
     ByteSink& sink() { return *file_; }
@@ -135,7 +167,25 @@ class OutputTarget {
   private:
     fs::path target_;
     std::optional<TempFile> temp_;
-    std::optional<OutputFile> file_;
+    std::optional<WorkFile> file_;
+};
+
+// The plain bytes of a container whose header fitted: deciphered block by
+// block and decompressed as they are read.
+class PlainStream : public ByteSource {
+  public:
+    PlainStream(ByteSource& in, std::unique_ptr<Cipher> cipher, bool compression)
+        : cipher_(std::move(cipher)), payload_(in, *cipher_) {
+        if (compression) unpack_.emplace(payload_);
+    }
+    std::size_t read(uint8_t* buffer, std::size_t n) override {
+        return unpack_ ? unpack_->read(buffer, n) : payload_.read(buffer, n);
+    }
+
+  private:
+    std::unique_ptr<Cipher> cipher_;
+    DecipherSource payload_;
+    std::optional<lzss::Decompressor> unpack_;
 };
 
 }  // namespace
@@ -177,12 +227,16 @@ void TKgwkCryptLib::bad_password() {
 void TKgwkCryptLib::EncryptFile() {
     const bool in_place = same_file(Infile, Outfile);
     // The payload length goes into the header, so the LZSS stream is made
-    // first, into a temporary file.
+    // first, into a temporary file (which only the failures of Outfile name).
     std::optional<TempFile> packed;
     if (Compression) {
         InputFile plain(Infile);
-        packed.emplace(temp_folder(), kTempPrefix, TerminateFiles);
-        OutputFile out(packed->path());
+        try {
+            packed.emplace(temp_folder(), kTempPrefix, TerminateFiles);
+        } catch (const Fehler& f) {
+            throw Fehler(file_error_text(Outfile, "schreiben", f));
+        }
+        WorkFile out(packed->path(), Outfile);
         lzss::compress(plain, out);
         out.finish();
     }
@@ -191,7 +245,7 @@ void TKgwkCryptLib::EncryptFile() {
     const uint64_t n = payload.size();
     Cipher cipher(password_, add_key_, mult_key_, clock_seed());
     if (encipher_into(payload, n, cipher, target.sink()) != n)
-        throw Fehler(file_error_text(payload.path(), "lesen", 0) + "\r" +
+        throw Fehler(file_error_text(Infile, "lesen", 0) + "\r" +
                      W("Die Datei wurde während des Lesens verändert."));
     // In place, the plain original is what TerminateFiles protects.
     target.commit(in_place && TerminateFiles);
@@ -215,16 +269,29 @@ void TKgwkCryptLib::DecryptFile() {
     if (!fits) bad_password();
 }
 
-std::string TKgwkCryptLib::EncryptData(std::string_view plain) {
+void TKgwkCryptLib::EncryptTo(std::string_view plain, ByteSink& out) {
     std::string packed;
     if (Compression) packed = lzss::compress(plain);
     const std::string_view payload_bytes = Compression ? std::string_view(packed) : plain;
     MemorySource payload(payload_bytes);
+    Cipher cipher(password_, add_key_, mult_key_, clock_seed());
+    encipher_into(payload, payload_bytes.size(), cipher, out);
+}
+
+std::string TKgwkCryptLib::EncryptData(std::string_view plain) {
     std::string out;
     StringSink sink(out);
-    Cipher cipher(password_, add_key_, mult_key_, clock_seed());
-    encipher_into(payload, payload_bytes.size(), cipher, sink);
+    EncryptTo(plain, sink);
     return out;
+}
+
+std::unique_ptr<ByteSource> TKgwkCryptLib::DecryptStream(ByteSource& in, uint64_t size) {
+    auto cipher = std::make_unique<Cipher>(password_, add_key_, mult_key_, clock_seed());
+    if (!header_fits(in, size, *cipher)) {
+        bad_password();
+        return nullptr;
+    }
+    return std::make_unique<PlainStream>(in, std::move(cipher), Compression);
 }
 
 std::optional<std::string> TKgwkCryptLib::DecryptData(std::string_view container) {

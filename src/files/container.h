@@ -11,9 +11,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "files/byte_stream.h"
 
 namespace kw {
 
@@ -65,6 +68,16 @@ class TKgwkCryptLib {
     // and returns nothing when the header check fails.
     std::string EncryptData(std::string_view plain);
     std::optional<std::string> DecryptData(std::string_view container);
+
+    // Compresses (if Compression) and enciphers `plain` into `out`: a file
+    // gets the container without the plain text ever being in one.
+    void EncryptTo(std::string_view plain, ByteSink& out);
+    // Deciphers the container read from `in` (`size` bytes in all) as a
+    // stream of its plain bytes, decompressed (if Compression) as they are
+    // read: no plain text lands in a file, and memory use does not grow with
+    // the file. Nothing, after OnBadPassword, when the header check fails.
+    // `in` must outlive the stream.
+    std::unique_ptr<ByteSource> DecryptStream(ByteSource& in, uint64_t size);
 
   private:
     uint32_t clock_seed() const;

@@ -1,6 +1,7 @@
 #include "files/exchange_file.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "files/container_calls.h"
 #include "files/exchange_text.h"
@@ -14,14 +15,12 @@ bool ExportiereAustauschdatei(const TTipprunde& runde, TKgwkCryptLib& kompressor
                               const std::string& pfad, int eintrag, bool abwaertskompatibel,
                               Dialoge& dialoge) {
     try {
-        const TempFile text(temp_folder(), "~tipper", false);
-        SchreibeDatei(text.path(), [&](std::ostream& out) {
-            SchreibeAustauschtext(out, runde, abwaertskompatibel ? Layout::Alt : Layout::Aktuell,
-                                  eintrag - 1);
-        });
+        // The plain text stays in memory; only the container reaches the disk.
+        std::ostringstream text;
+        SchreibeAustauschtext(text, runde, abwaertskompatibel ? Layout::Alt : Layout::Aktuell,
+                              eintrag - 1);
         std::optional<TempFile> neu;
-        LegeNebenZielAn(neu, pfad, "~2tipper");
-        Verschluessele(kompressor, text.path(), neu->path());
+        VerschluesseleNebenZiel(kompressor, text.view(), pfad, neu);
         Ersetze(*neu, pfad);
         return true;
     } catch (const Fehler& f) {
@@ -35,16 +34,15 @@ bool ImportiereAustauschdatei(TTipprunde& runde, TKgwkCryptLib& kompressor, Spie
                               Dialoge& dialoge) {
     const Layout layout = pfad.find(".kexd") != std::string::npos ? Layout::Alt : Layout::Aktuell;
     try {
-        const TempFile a(temp_folder(), "~tipper", false);
-        const TempFile b(temp_folder(), "~tipper", false);
-        KopiereDatei(pfad, a.path());
-        if (!Entschluessele(kompressor, a.path(), b.path())) {
+        // Read as it is deciphered: no plain text in a file.
+        InputFile eingabe(pfad);
+        const auto text = EntschluesselterStrom(kompressor, eingabe);
+        if (!text) {
             datei.VergissNamen();
             dialoge.meldung(meldung_austauschdatei_beschaedigt());
             return false;
         }
-        return LeseAustauschtext(LeseDatei(b.path()), layout, runde, manipulationen_importieren,
-                                 dialoge);
+        return LeseAustauschtext(*text, layout, runde, manipulationen_importieren, dialoge);
     } catch (const Fehler& f) {
         dialoge.meldung(f.what());
         return false;

@@ -142,9 +142,10 @@ void SchreibeAustauschtext(std::ostream& os, const TTipprunde& r, Layout layout,
     schreibe_schluss(out, r);
 }
 
-std::optional<Austauschdaten> ZerlegeAustauschtext(
-    std::string_view text, Layout layout, const std::function<void(Version)>& bei_version) {
-    Zeilenleser in(text);
+namespace {
+
+std::optional<Austauschdaten> zerlege(Zeilenleser& in, Layout layout,
+                                      const std::function<void(Version)>& bei_version) {
     if (in.am_ende() || in.zeile() != kopfzeile(layout)) return std::nullopt;
     Austauschdaten daten;
     daten.version = in.version("Version");
@@ -155,30 +156,21 @@ std::optional<Austauschdaten> ZerlegeAustauschtext(
     daten.id = in.zahl("ID");
     if (daten.id >= 0) {
         daten.tipper = lese_tipper(in);
-        return daten;
+    } else {
+        const int n = in.zahl("Anzahl", 0, kMaxTeams);
+        daten.teams.reserve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) daten.teams.push_back(LeseTeamblock(in, layout));
+        // "Dual=" and the reserved values after the teams belong to the writer's
+        // round; the import takes none of them, so whatever stands there (or a
+        // file that ends before them) does not matter.
     }
-    const int n = in.zahl("Anzahl", 0, kMaxTeams);
-    daten.teams.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) daten.teams.push_back(LeseTeamblock(in, layout));
-    // "Dual=" and the reserved values after the teams belong to the writer's
-    // round; the import takes none of them, so whatever stands there (or a
-    // file that ends before them) does not matter.
+    daten.hinweise = in.hinweise();
     return daten;
 }
 
-bool IstAustauschtext(std::string_view text) {
-    // The fifth line: "[ETP]" here, "[Teams]" after the round's name in a game text.
-    Zeilenleser in(text);
-    for (int i = 1; i < 5; ++i) {
-        if (in.am_ende()) return false;
-        in.zeile();
-    }
-    return !in.am_ende() && in.zeile() == "[ETP]";
-}
-
-bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& r,
-                       bool manipulationen_importieren, Dialoge& dialoge) {
-    const auto daten = ZerlegeAustauschtext(text, layout, [&](Version v) {
+bool lese(Zeilenleser& in, Layout layout, TTipprunde& r, bool manipulationen_importieren,
+          Dialoge& dialoge) {
+    const auto daten = zerlege(in, layout, [&](Version v) {
         if (versionsnummer_breit(v) > versionsnummer_breit(kProgrammVersion))
             dialoge.meldung(meldung_neuere_version());
     });
@@ -187,6 +179,7 @@ bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& r,
                                                   : meldung_keine_kugelwerk_datei());
         return false;
     }
+    if (!daten->hinweise.empty()) dialoge.meldung(meldung_gekuerzt(daten->hinweise));
     if (daten->id >= 0) {
         uebernimm_tipper(r, daten->tipper, dialoge);
         return true;
@@ -202,6 +195,36 @@ bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& r,
     BaueAllePaarungen(r);
     r.Gespeichert = false;
     return true;
+}
+
+}  // namespace
+
+std::optional<Austauschdaten> ZerlegeAustauschtext(
+    std::string_view text, Layout layout, const std::function<void(Version)>& bei_version) {
+    Zeilenleser in(text);
+    return zerlege(in, layout, bei_version);
+}
+
+bool IstAustauschtext(std::string_view text) {
+    // The fifth line: "[ETP]" here, "[Teams]" after the round's name in a game text.
+    Zeilenleser in(text);
+    for (int i = 1; i < 5; ++i) {
+        if (in.am_ende()) return false;
+        in.zeile();
+    }
+    return !in.am_ende() && in.zeile() == "[ETP]";
+}
+
+bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& r,
+                       bool manipulationen_importieren, Dialoge& dialoge) {
+    Zeilenleser in(text);
+    return lese(in, layout, r, manipulationen_importieren, dialoge);
+}
+
+bool LeseAustauschtext(ByteSource& text, Layout layout, TTipprunde& r,
+                       bool manipulationen_importieren, Dialoge& dialoge) {
+    Zeilenleser in(text);
+    return lese(in, layout, r, manipulationen_importieren, dialoge);
 }
 
 std::string VorschlagAustauschdatei(const TTipprunde& r, int eintrag, bool abwaertskompatibel) {

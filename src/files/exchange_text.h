@@ -31,9 +31,10 @@ struct TipperZeilen {
 // Everything an exchange text holds, checked.
 struct Austauschdaten {
     Version version;
-    int id = kErgebnisModus;        // below 0: results mode
-    std::vector<TeamZeilen> teams;  // results mode
-    TipperZeilen tipper;            // tipper mode
+    int id = kErgebnisModus;            // below 0: results mode
+    std::vector<TeamZeilen> teams;      // results mode
+    TipperZeilen tipper;                // tipper mode
+    std::vector<std::string> hinweise;  // what was shortened on reading
 };
 
 // Takes an exchange text apart without changing anything: nothing when the
@@ -63,8 +64,12 @@ void SchreibeAustauschtext(std::ostream& out, const TTipprunde& runde, Layout la
 // validity codes only when `manipulationen_importieren`. Tipper mode merges
 // into the tipper of that name or adds a new one; when imported tips change
 // existing ones, the manipulation question is asked once, and "No" ends the
-// import with what was merged up to that matchday.
+// import with what was merged up to that matchday. What reading shortened
+// (an overlong text or line) is told before anything is merged.
 bool LeseAustauschtext(std::string_view text, Layout layout, TTipprunde& runde,
+                       bool manipulationen_importieren, Dialoge& dialoge);
+// The same, reading the text as it comes from `text` (a file as it is deciphered).
+bool LeseAustauschtext(ByteSource& text, Layout layout, TTipprunde& runde,
                        bool manipulationen_importieren, Dialoge& dialoge);
 
 // The file name the export proposes: for entry 0 (the results) the name key

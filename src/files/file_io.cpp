@@ -53,6 +53,15 @@ std::string file_error_text(const std::filesystem::path& file, std::string_view 
     return text;
 }
 
+std::string file_error_text(const std::filesystem::path& file, std::string_view verb,
+                            const std::exception& cause) {
+    const std::string_view innen = cause.what();
+    const auto zeile = innen.find('\r');
+    std::string text = file_error_text(file, verb, 0);
+    if (zeile != std::string_view::npos) text += innen.substr(zeile);
+    return text;
+}
+
 void throw_file_error(const std::filesystem::path& file, std::string_view verb, int err) {
     throw Fehler(file_error_text(file, verb, err));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ namespace kw {
 std::string file_error_text(const std::filesystem::path& file, std::string_view verb, int err);
 [[noreturn]] void throw_file_error(const std::filesystem::path& file, std::string_view verb,
                                    int err);
+// The same for `file` when the work on a temporary file on its way failed
+// with `cause`: the user knows only `file`, and keeps the reason (the lines
+// of `cause` after its first).
+std::string file_error_text(const std::filesystem::path& file, std::string_view verb,
+                            const std::exception& cause);
 
 // The German reason for the system error `err` (an errno value).
 std::string system_error_reason(int err);

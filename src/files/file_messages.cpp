@@ -64,6 +64,15 @@ std::string meldung_austausch_ohne_runde(const std::string& pfad) {
              "und importieren Sie die Datei dann mit \"Datei, Importieren\".");
 }
 
+std::string meldung_gekuerzt(const std::vector<std::string>& hinweise) {
+    constexpr std::size_t kHoechstens = 10;
+    std::string text = W("Beim Lesen der Datei wurden zu lange Angaben gekürzt:");
+    for (std::size_t i = 0; i < hinweise.size() && i < kHoechstens; ++i) text += "\r" + hinweise[i];
+    if (hinweise.size() > kHoechstens)
+        text += W("\r… und ") + std::to_string(hinweise.size() - kHoechstens) + " weitere.";
+    return text;
+}
+
 std::string frage_ueberschreiben(const std::string& pfad) {
     return "Soll die Datei \"" + path_text(std::filesystem::path(pfad).filename()) +
            W("\" wirklich überschrieben werden?");

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kw {
 
@@ -29,6 +30,10 @@ std::string meldung_neuere_version();
 // An exchange file the program was started with, while no round is at hand
 // to take it over.
 std::string meldung_austausch_ohne_runde(const std::string& pfad);
+
+// What reading a file shortened (the readers' notes), as one message:
+// "Beim Lesen der Datei wurden zu lange Angaben gekürzt:" and the notes.
+std::string meldung_gekuerzt(const std::vector<std::string>& hinweise);
 
 std::string frage_ueberschreiben(const std::string& pfad);  // "Soll die Datei "name" wirklich …"
 std::string frage_trotzdem_oeffnen();  // "Daten sind möglicherweise noch nicht gespeichert. …"

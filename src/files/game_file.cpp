@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 #include "files/container_calls.h"
 #include "files/file_io.h"
 #include "files/file_messages.h"
 #include "files/game_text.h"
 #include "files/safe_file.h"
+#include "files/temp_file.h"
 #include "model/error.h"
+#include "model/text.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +27,11 @@ bool enthaelt(std::string_view text, std::string_view teil) {
 bool vorhanden(const std::string& pfad) {
     std::error_code ec;
     return fs::exists(pfad, ec);
+}
+
+fs::path ordner_von(const std::string& pfad) {
+    const fs::path ordner = fs::path(pfad).parent_path();
+    return ordner.empty() ? fs::path(".") : ordner;
 }
 
 }  // namespace
@@ -88,6 +97,11 @@ SpeicherErgebnis Spieldatei::Speichern() {
 
 SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
     SpeicherErgebnis ergebnis;
+    // A file its owner made read-only keeps its content, as a copy over it
+    // would have failed.
+    if (const std::string schutz = write_protection(ziel); !schutz.empty())
+        throw Fehler(meldung_kann_nicht_schreiben(ziel) + "\r" + schutz);
+    remove_leftovers(ordner_von(ziel));
     if (vorhanden(ziel)) {
         const int64_t alt = Dateigroesse(ziel);
         if (alt < 0)
@@ -96,23 +110,19 @@ SpeicherErgebnis Spieldatei::schreibe(const std::string& ziel) {
             KopiereSicher(ziel, ziel + ".bak");
     }
 
-    std::optional<TempFile> text, neu;
-    try {
-        text.emplace(temp_folder(), "~tipper", false);
-        SchreibeDatei(text->path(), [&](std::ostream& out) {
-            SchreibeSpieltext(out, runde_, LayoutZumSchreiben(ziel));
-        });
-        ergebnis.textgroesse = Dateigroesse(text->path());
-
-        // Enciphered straight into a file beside the target, which takes the
-        // target's name only when it is complete and on the disk.
-        LegeNebenZielAn(neu, ziel, "~2tipper");
-        kompressor_.SetPassword(kProgrammPasswort);
-        Verschluessele(kompressor_, text->path(), neu->path());
-    } catch (const Fehler& f) {
-        // The temporary files are the program's business; the user chose `ziel`.
-        throw Fehler(meldung_kann_nicht_schreiben(ziel, f));
+    // The game text (every password in clear) stays in memory; only the
+    // container reaches the disk, beside the target, which it replaces when
+    // it is complete and on the disk.
+    std::string text;
+    {
+        std::ostringstream out;
+        SchreibeSpieltext(out, runde_, LayoutZumSchreiben(ziel));
+        text = std::move(out).str();
     }
+    ergebnis.textgroesse = static_cast<int64_t>(text.size());
+    std::optional<TempFile> neu;
+    kompressor_.SetPassword(kProgrammPasswort);
+    VerschluesseleNebenZiel(kompressor_, text, ziel, neu);
     if (Dateigroesse(neu->path()) < kMindestgroesse) {
         dialoge_.meldung(meldung_moeglicher_speicherfehler());
         SpeichernName.clear();
@@ -157,31 +167,35 @@ bool Spieldatei::Oeffnen(const std::string& pfad) {
 bool Spieldatei::lies(const std::string& pfad) {
     const Layout layout = LayoutZumLesen(pfad);
     std::string grund;  // what is wrong inside the text, for the damaged-file message
+    std::vector<std::string> hinweise;
     bool gelesen = false;
     std::optional<Dateistand> gelesener_stand;
+    const auto lade = [&](ByteSource& text) {
+        try {
+            const Lesebefund befund = LadeSpieltext(text, layout, runde_);
+            hinweise = befund.hinweise;
+            return befund.kopf_passt;
+        } catch (const Fehler& f) {
+            grund = f.what();
+            return false;
+        }
+    };
     try {
+        remove_leftovers(ordner_von(pfad));
         kompressor_.SetPassword(kProgrammPasswort);
-        const TempFile a(temp_folder(), "~tipper", false);
-        const TempFile b(temp_folder(), "~tipper", false);
-        // A file that cannot be read at all (a folder, no permission) is not
-        // damaged: that failure is told as it is.
-        KopiereDatei(pfad, a.path());
-        // The bytes read, not the file a moment later.
-        gelesener_stand = LiesDateistand(a.path().string());
-        const auto lade = [&] {
-            const std::string text = LeseDatei(b.path());
-            try {
-                return LadeSpieltext(text, layout, runde_).kopf_passt;
-            } catch (const Fehler& f) {
-                grund = f.what();
-                return false;
-            }
-        };
-        if (Entschluessele(kompressor_, a.path(), b.path())) {
-            gelesen = lade();
+        // What the file holds now, before it is opened: a save that replaces
+        // it in between makes the window read the newer file and later take
+        // it for changed, which only reads it once more.
+        gelesener_stand = LiesDateistand(pfad);
+        // Read as it is deciphered: the plain text lands in no file, and a
+        // huge file costs no more memory than a small one. A file that cannot
+        // be read at all (a folder, no permission) is not damaged: that
+        // failure is told as it is.
+        InputFile datei(pfad);
+        if (const auto klartext = EntschluesselterStrom(kompressor_, datei)) {
+            gelesen = lade(*klartext);
             // A file enciphered twice opens through a second deciphering.
-            if (!gelesen && grund.empty() && Entschluessele(kompressor_, b.path(), b.path()))
-                gelesen = lade();
+            if (!gelesen && grund.empty()) gelesen = zweifach_verschluesselt(pfad, lade);
         }
     } catch (const Fehler& f) {
         dialoge_.meldung(f.what());
@@ -191,10 +205,28 @@ bool Spieldatei::lies(const std::string& pfad) {
         dialoge_.meldung(meldung_datei_beschaedigt(pfad) + (grund.empty() ? "" : "\r\r" + grund));
         return false;
     }
+    if (!hinweise.empty()) dialoge_.meldung(meldung_gekuerzt(hinweise));
     stand_pfad_ = pfad;
     stand_ = gelesener_stand;
     behalten_.reset();
     return true;
+}
+
+bool Spieldatei::zweifach_verschluesselt(const std::string& pfad,
+                                         const std::function<bool(ByteSource&)>& lade) {
+    // The inner container must be whole for its header check: it waits in a
+    // file of the program's own folder (it is no plain text).
+    std::optional<TempFile> innen;
+    std::optional<InputFile> datei;
+    try {
+        innen.emplace(temp_folder(), "~tipper", false);
+        Entschluessele(kompressor_, pfad, innen->path().string());
+        datei.emplace(innen->path());
+    } catch (const Fehler& f) {
+        throw Fehler(file_error_text(pfad, "lesen", f));  // the user knows no temporary name
+    }
+    const auto klartext = EntschluesselterStrom(kompressor_, *datei);
+    return klartext && lade(*klartext);
 }
 
 bool Spieldatei::OeffnenFallsVorhanden(const std::string& pfad) {
@@ -353,6 +385,12 @@ std::string Spieldatei::SpeichernStart() const {
 
 std::string Spieldatei::Ordner() const {
     return aktuell_.empty() ? std::string() : fs::path(aktuell_).parent_path().string();
+}
+
+void RaeumeResteAuf(const TEinstellungen& e) {
+    remove_leftovers(temp_folder());
+    for (const std::string& datei : e.LastFiles)
+        if (!datei.empty()) remove_leftovers(ordner_von(cp1252_to_utf8(datei)));
 }
 
 std::string PfadAusMenuetext(std::string_view caption) {

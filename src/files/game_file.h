@@ -3,10 +3,13 @@
 // title and the recent files. The window calls these commands and shows what
 // they ask and tell through its Dialoge; the command-line tool calls the same.
 //
-// Two things are sounder than the program has always been: a save replaces
+// Some things are sounder than the program has always been: a save replaces
 // the target only by a complete new file that is already on the disk (a crash
-// or a full disk leaves the old file whole), and a file that cannot be read
-// leaves the open round, its file names and the title as they were.
+// or a full disk leaves the old file whole), and never a file its owner made
+// read-only; the game text, every password in it, never lands in a file
+// (saving enciphers it from memory, opening reads the file as it is
+// deciphered, a line and a text only up to a limit); and a file that cannot
+// be read leaves the open round, its file names and the title as they were.
 //
 // Two programs never save over each other's work: whoever saves holds the
 // lock DATEI.lock (the window while its round has unsaved changes, a command
@@ -160,6 +163,8 @@ class Spieldatei {
     // The state of `pfad` now when it is the file read or saved here and
     // holds other bytes than then; none when missing or unchanged.
     std::optional<Dateistand> fremder_stand(const std::string& pfad) const;
+    bool zweifach_verschluesselt(const std::string& pfad,
+                                 const std::function<bool(ByteSource&)>& lade);
 
     // The game file behind the window, as opened or saved.
     std::string aktuell_;
@@ -173,6 +178,11 @@ class Spieldatei {
     std::string stand_pfad_;
     std::optional<Dateistand> stand_, behalten_;
 };
+
+// At the start of the program: clears what runs killed while saving left
+// behind in the program's temporary folder and beside the recent files
+// (files of runs still going stay).
+void RaeumeResteAuf(const TEinstellungen& einstellungen);
 
 // The path of a recent-files menu item: its caption without every "&".
 std::string PfadAusMenuetext(std::string_view caption);

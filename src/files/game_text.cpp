@@ -4,6 +4,7 @@
 
 #include "model/limits.h"
 #include "model/schedule.h"
+#include "model/text.h"
 
 namespace kw {
 
@@ -78,7 +79,7 @@ void lese_regeln(Zeilenleser& in, TTippRegeln& g, Layout layout) {
         lese_liste(in, "TippMeisterPunkte[1]", g.TippMeisterPunkte[1]);
         lese_liste(in, "TippMeisterKlasse[1]", g.TippMeisterKlasse[1]);
     }
-    g.Waehrung = in.text("Waehrung");
+    g.Waehrung = in.text("Waehrung", kMaxWaehrung, W("Die Währung"));
     g.GebuehrProSaison = in.zahl("GebuehrProSaison");
     g.GebuehrProSpieltag = in.zahl("GebuehrProSpieltag");
     g.AusKasse = in.zahl("AusKasse");
@@ -200,15 +201,16 @@ void SchreibeSpieltext(std::ostream& os, TTipprunde& r, Layout layout) {
     }
 }
 
-Lesebefund LeseSpieltext(std::string_view text, Layout layout, TTipprunde& r) {
+namespace {
+
+Lesebefund lies_spieltext(Zeilenleser& in, Layout layout, TTipprunde& r) {
     Lesebefund befund;
-    Zeilenleser in(text);
     if (in.am_ende() || in.zeile() != kopfzeile(layout)) return befund;
     befund.kopf_passt = true;
     befund.version = in.version("Version");
     const bool ohne_gueltigkeit = aelter(befund.version, kVersionOhneGueltigkeit);
     in.zeile();  // reserved
-    r.Rundenname = in.text("Rundenname");
+    r.Rundenname = in.text("Rundenname", kMaxRundenname, "Der Name der Tipprunde");
 
     in.erwarte("[Teams]");
     const int n = in.zahl("Anzahl", 0, kMaxTeams);
@@ -236,7 +238,7 @@ Lesebefund LeseSpieltext(std::string_view text, Layout layout, TTipprunde& r) {
     r.AktuellerSpieltag = in.zahl("AktuellerSpieltag");
     r.Rueckrundenversatz = in.zahl("Dual", 0, kMaxSpieltage);
     r.SpaceInt = in.zahl("SpaceInt");
-    r.SpaceString = in.text("SpaceString");
+    r.SpaceString = in.text("SpaceString", kMaxSpaceString, "Der Eintrag \"SpaceString\"");
     r.SpaceFloat = in.gleitzahl("SpaceFloat");
 
     // The extension block and the tippers' addresses came later; a file may
@@ -275,7 +277,23 @@ Lesebefund LeseSpieltext(std::string_view text, Layout layout, TTipprunde& r) {
     const TTippRegeln& g = r.Regeln;
     stelle_bereich_her(g.TipperVon(), g.TipperBis(), anzahl, r.TipperVon, r.TipperBis);
     stelle_bereich_her(g.LigaVon(), g.LigaBis(), anzahl, r.LigaVon, r.LigaBis);
+    befund.hinweise = in.hinweise();
     return befund;
+}
+
+Lesebefund lade_spieltext(Zeilenleser& in, Layout layout, TTipprunde& offen) {
+    TTipprunde neu = GeleerteKopie(offen);
+    const Lesebefund befund = lies_spieltext(in, layout, neu);
+    if (!befund.kopf_passt) return befund;
+    offen = std::move(neu);
+    return befund;
+}
+
+}  // namespace
+
+Lesebefund LeseSpieltext(std::string_view text, Layout layout, TTipprunde& runde) {
+    Zeilenleser in(text);
+    return lies_spieltext(in, layout, runde);
 }
 
 TTipprunde GeleerteKopie(const TTipprunde& o) {
@@ -296,11 +314,13 @@ TTipprunde GeleerteKopie(const TTipprunde& o) {
 }
 
 Lesebefund LadeSpieltext(std::string_view text, Layout layout, TTipprunde& offen) {
-    TTipprunde neu = GeleerteKopie(offen);
-    const Lesebefund befund = LeseSpieltext(text, layout, neu);
-    if (!befund.kopf_passt) return befund;
-    offen = std::move(neu);
-    return befund;
+    Zeilenleser in(text);
+    return lade_spieltext(in, layout, offen);
+}
+
+Lesebefund LadeSpieltext(ByteSource& text, Layout layout, TTipprunde& offen) {
+    Zeilenleser in(text);
+    return lade_spieltext(in, layout, offen);
 }
 
 }  // namespace kw

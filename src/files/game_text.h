@@ -8,7 +8,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "files/byte_stream.h"
 #include "files/text_blocks.h"
 #include "model/round.h"
 #include "model/version.h"
@@ -30,6 +32,9 @@ void SchreibeSpieltext(std::ostream& out, TTipprunde& runde, Layout layout);
 struct Lesebefund {
     bool kopf_passt = false;  // false: the first line is not the layout's; nothing was read
     Version version;          // the writer's version from the "Version=" line
+    // What was shortened on reading (a text beyond its cap in limits.h, a
+    // line beyond the reader's), one German sentence each.
+    std::vector<std::string> hinweise;
 };
 
 // Reads a game text into `runde`, which holds a cleared round (no teams, no
@@ -46,6 +51,9 @@ Lesebefund LeseSpieltext(std::string_view text, Layout layout, TTipprunde& runde
 // opened over unsaved edits still leaves the round unsaved, so that closing
 // asks.
 Lesebefund LadeSpieltext(std::string_view text, Layout layout, TTipprunde& offen);
+// The same, reading the text as it comes from `text` (a file as it is
+// deciphered): memory use does not grow with the text.
+Lesebefund LadeSpieltext(ByteSource& text, Layout layout, TTipprunde& offen);
 
 // The round as "Neu" and opening a file leave it, prepared from `offen`: no
 // teams or tippers, Rueckrundenversatz 0, every rule and setting kept.

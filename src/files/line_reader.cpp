@@ -1,5 +1,6 @@
 #include "files/line_reader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/error.h"
@@ -21,15 +22,78 @@ std::string zitat(std::string_view s) {
 
 }  // namespace
 
-Zeilenleser::Zeilenleser(std::string_view text) : text_(text) {}
+Zeilenleser::Zeilenleser(std::string_view text)
+    : eigene_quelle_(std::make_unique<MemorySource>(text)), quelle_(*eigene_quelle_) {}
 
-bool Zeilenleser::nur_leerzeilen_uebrig() const {
-    return text_.find_first_not_of("\r\n", pos_) == std::string_view::npos;
+Zeilenleser::Zeilenleser(ByteSource& quelle) : quelle_(quelle) {}
+
+bool Zeilenleser::hole(Zeile& z) {
+    z.text.clear();
+    z.laenge = 0;
+    bool etwas = false;
+    for (;;) {
+        if (puffer_pos_ == puffer_len_) {
+            if (quelle_leer_) return etwas;
+            if (puffer_.empty()) puffer_.resize(std::size_t(1) << 16);
+            puffer_len_ = quelle_.read(puffer_.data(), puffer_.size());
+            puffer_pos_ = 0;
+            if (puffer_len_ == 0) {
+                quelle_leer_ = true;
+                return etwas;
+            }
+        }
+        const uint8_t* anfang = puffer_.data() + puffer_pos_;
+        const std::size_t vorrat = puffer_len_ - puffer_pos_;
+        if (cr_davor_) {
+            cr_davor_ = false;
+            if (anfang[0] == '\n') {
+                ++puffer_pos_;
+                continue;
+            }
+        }
+        etwas = true;
+        std::size_t k = 0;
+        while (k < vorrat && anfang[k] != '\r' && anfang[k] != '\n') ++k;
+        const std::size_t platz = kMaxZeile - z.text.size();
+        z.text.append(reinterpret_cast<const char*>(anfang), std::min(k, platz));
+        z.laenge += k;
+        puffer_pos_ += k;
+        if (k < vorrat) {
+            cr_davor_ = anfang[k] == '\r';
+            ++puffer_pos_;
+            groesste_ = std::max(groesste_, z.text.size());
+            return true;
+        }
+    }
 }
 
-bool Zeilenleser::naechste_hat(std::string_view key) const {
-    const std::string_view rest = text_.substr(pos_);
-    return rest.size() > key.size() && rest.substr(0, key.size()) == key && rest[key.size()] == '=';
+void Zeilenleser::vorausschauen() {
+    while (!hat_naechste_ && !(quelle_leer_ && puffer_pos_ == puffer_len_)) {
+        if (!hole(naechste_)) break;
+        if (naechste_.laenge == 0) {
+            ++leerzeilen_;
+        } else {
+            hat_naechste_ = true;
+            groesste_ = std::max(groesste_, naechste_.text.size());
+        }
+    }
+}
+
+bool Zeilenleser::am_ende() {
+    vorausschauen();
+    return leerzeilen_ == 0 && !hat_naechste_;
+}
+
+bool Zeilenleser::nur_leerzeilen_uebrig() {
+    vorausschauen();
+    return !hat_naechste_;
+}
+
+bool Zeilenleser::naechste_hat(std::string_view key) {
+    vorausschauen();
+    if (leerzeilen_ > 0 || !hat_naechste_) return false;
+    const std::string_view z = naechste_.text;
+    return z.size() > key.size() && z.substr(0, key.size()) == key && z[key.size()] == '=';
 }
 
 void Zeilenleser::fehler(const std::string& grund) const {
@@ -37,19 +101,44 @@ void Zeilenleser::fehler(const std::string& grund) const {
                  ").");
 }
 
+void Zeilenleser::hinweis(const std::string& text) {
+    hinweise_.push_back(text);
+    gemeldet_ = zeile_;
+}
+
+void Zeilenleser::kuerzung_notieren() {
+    if (!gekuerzt() || gemeldet_ == zeile_) return;
+    const std::string_view z = aktuell_.text;
+    const std::size_t gleich = z.find('=');
+    hinweis("Zeile " + std::to_string(zeile_) + " (" +
+            zitat(gleich == std::string_view::npos ? z : z.substr(0, gleich + 1)) + ") war " +
+            std::to_string(aktuell_.laenge) + " Zeichen lang; gelesen wurden nur die ersten " +
+            std::to_string(kMaxZeile) + ".");
+}
+
+const std::vector<std::string>& Zeilenleser::hinweise() {
+    kuerzung_notieren();
+    return hinweise_;
+}
+
 std::string_view Zeilenleser::zeile() {
+    kuerzung_notieren();
     ++zeile_;
-    if (am_ende()) fehler(W("die Datei endet vorzeitig"));
-    const std::size_t ende = text_.find_first_of("\r\n", pos_);
-    if (ende == std::string_view::npos) {
-        const std::string_view z = text_.substr(pos_);
-        pos_ = text_.size();
-        return z;
+    vorausschauen();
+    if (leerzeilen_ > 0) {
+        --leerzeilen_;
+        aktuell_.text.clear();
+        aktuell_.laenge = 0;
+        return aktuell_.text;
     }
-    const std::string_view z = text_.substr(pos_, ende - pos_);
-    pos_ = ende + 1;
-    if (text_[ende] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    return z;
+    if (!hat_naechste_) {
+        aktuell_.text.clear();
+        aktuell_.laenge = 0;
+        fehler(W("die Datei endet vorzeitig"));
+    }
+    std::swap(aktuell_, naechste_);
+    hat_naechste_ = false;
+    return aktuell_.text;
 }
 
 void Zeilenleser::erwarte(std::string_view erwartet) {
@@ -96,6 +185,16 @@ std::string Zeilenleser::kurztext(std::string_view key, std::size_t n) {
     return cut(wert(key), n);
 }
 
+std::string Zeilenleser::text(std::string_view key, std::size_t max, std::string_view was) {
+    const std::string_view w = wert(key);
+    const uint64_t laenge = gekuerzt() ? aktuell_.laenge - key.size() - 1 : w.size();
+    if (laenge > max)
+        hinweis(std::string(was) + " (Zeile " + std::to_string(zeile_) + ") war " +
+                std::to_string(laenge) + " Zeichen lang und wurde auf " + std::to_string(max) +
+                W(" Zeichen gekürzt."));
+    return std::string(w.substr(0, max));
+}
+
 double Zeilenleser::gleitzahl(std::string_view key) {
     const std::string_view w = wert(key);
     if (w.empty()) return 0;
@@ -128,7 +227,9 @@ void zerlege(const Zeilenleser& leser, std::string_view wert, std::size_t n, F&&
     while (i < n) {
         const std::size_t semikolon = wert.find(';');
         if (semikolon == std::string_view::npos) {
-            if (!wert.empty()) leser.fehler(W("unvollständiger Listeneintrag ") + zitat(wert));
+            // A line cut for its length loses its last, unfinished element.
+            if (!wert.empty() && !leser.gekuerzt())
+                leser.fehler(W("unvollständiger Listeneintrag ") + zitat(wert));
             return;
         }
         element(wert.substr(0, semikolon));
@@ -154,10 +255,19 @@ std::vector<int32_t> Zeilenleser::als_byteliste(std::string_view wert, std::size
     return out;
 }
 
-std::vector<std::string> Zeilenleser::als_textliste(std::string_view wert, std::size_t n) const {
+std::vector<std::string> Zeilenleser::als_textliste(std::string_view wert, std::size_t n,
+                                                    std::size_t max, std::string_view was) {
     std::vector<std::string> out;
     out.reserve(n);
-    zerlege(*this, wert, n, [&](std::string_view e) { out.emplace_back(e); });
+    std::size_t laengste = 0;
+    zerlege(*this, wert, n, [&](std::string_view e) {
+        laengste = std::max(laengste, e.size());
+        out.emplace_back(e.substr(0, max));
+    });
+    if (laengste > max)
+        hinweis(std::string(was) + " (Zeile " + std::to_string(zeile_) + "): ein Eintrag war " +
+                std::to_string(laengste) + " Zeichen lang und wurde auf " + std::to_string(max) +
+                W(" Zeichen gekürzt."));
     return out;
 }
 
@@ -183,7 +293,7 @@ std::vector<TTipp> Zeilenleser::als_tippliste(std::string_view wert) const {
         out.push_back(t);
         wert.remove_prefix(raute + 1);
     }
-    if (!wert.empty()) fehler(W("unvollständiger Tipp ") + zitat(wert));
+    if (!wert.empty() && !gekuerzt()) fehler(W("unvollständiger Tipp ") + zitat(wert));
     return out;
 }
 

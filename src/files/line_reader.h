@@ -8,15 +8,22 @@
 // message naming the line. The value encodings stay as lenient as the format
 // has always been: leading blanks, "$" hex numbers, short lists (missing
 // entries keep their values), surplus list entries.
+//
+// The lines are read one by one from a source (a deciphered file as it is
+// decoded, or a text in memory), and a line is kept up to kMaxZeile bytes:
+// the rest of a longer one is passed over and noted, so a hostile file with a
+// line of 100 MB costs neither the memory nor the time of holding it.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "files/byte_stream.h"
 #include "model/round.h"
 #include "model/version.h"
 
@@ -24,17 +31,22 @@ namespace kw {
 
 class Zeilenleser {
   public:
+    // Longest line kept: far beyond any line the writer produces.
+    static constexpr std::size_t kMaxZeile = std::size_t(1) << 20;
+
     explicit Zeilenleser(std::string_view text);
+    // Reads from `quelle`, which must outlive the reader.
+    explicit Zeilenleser(ByteSource& quelle);
 
     // True when no line is left.
-    bool am_ende() const { return pos_ >= text_.size(); }
+    bool am_ende();
     // True when nothing but empty lines is left (a file may end with them).
-    bool nur_leerzeilen_uebrig() const;
+    bool nur_leerzeilen_uebrig();
     // Number of the line read last (1-based), for messages.
     int zeilennummer() const { return zeile_; }
 
     // True when the next line is "key=…" (it is not consumed).
-    bool naechste_hat(std::string_view key) const;
+    bool naechste_hat(std::string_view key);
 
     // The next line without its line end (CR LF, LF or CR). A file that ends
     // here is damaged.
@@ -50,7 +62,9 @@ class Zeilenleser {
     // Values of the next line with this key.
     int32_t zahl(std::string_view key);
     int32_t zahl(std::string_view key, int32_t min, int32_t max);
-    std::string text(std::string_view key) { return std::string(wert(key)); }
+    // A text kept up to `max` characters; a longer text is cut, and a note
+    // names it as `was` ("Der Name der Tipprunde").
+    std::string text(std::string_view key, std::size_t max, std::string_view was);
     std::string kurztext(std::string_view key, std::size_t n);
     double gleitzahl(std::string_view key);
     Version version(std::string_view key);
@@ -62,17 +76,58 @@ class Zeilenleser {
     // present (a short list leaves the remaining entries to the caller).
     std::vector<int32_t> als_liste(std::string_view wert, std::size_t n) const;
     std::vector<int32_t> als_byteliste(std::string_view wert, std::size_t n) const;
-    std::vector<std::string> als_textliste(std::string_view wert, std::size_t n) const;
+    // Text list, every element kept up to `max` characters; when one is
+    // longer, a note names the list as `was`.
+    std::vector<std::string> als_textliste(std::string_view wert, std::size_t n, std::size_t max,
+                                           std::string_view was);
     // Tip list rule: groups of six numbers, each group closed by "#".
     std::vector<TTipp> als_tippliste(std::string_view wert) const;
 
     // Throws Fehler "… beschädigt (Zeile n: grund)".
     [[noreturn]] void fehler(const std::string& grund) const;
 
+    // Whether the line read last was longer than kMaxZeile (only its start
+    // was kept), and the length it had.
+    bool gekuerzt() const { return aktuell_.laenge > aktuell_.text.size(); }
+    uint64_t laenge() const { return aktuell_.laenge; }
+
+    // Notes for the user about what was shortened on reading, in German, in
+    // the order of the lines. hinweis() adds one for the line read last.
+    void hinweis(const std::string& text);
+    const std::vector<std::string>& hinweise();
+
+    // The longest line the reader ever held, in bytes (its memory apart from
+    // fixed buffers is twice that at most).
+    std::size_t groesste_zeile() const { return groesste_; }
+
   private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    struct Zeile {
+        std::string text;
+        uint64_t laenge = 0;  // before it was cut to kMaxZeile
+    };
+    // Reads the next line of the source into `z`; false at its end.
+    bool hole(Zeile& z);
+    // Looks ahead: counts the empty lines that come next and reads the
+    // first line after them that is not empty.
+    void vorausschauen();
+    // A line cut to kMaxZeile that no reader noted otherwise.
+    void kuerzung_notieren();
+
+    std::unique_ptr<ByteSource> eigene_quelle_;  // for a text in memory
+    ByteSource& quelle_;
+    std::vector<uint8_t> puffer_;
+    std::size_t puffer_pos_ = 0, puffer_len_ = 0;
+    bool quelle_leer_ = false;
+    bool cr_davor_ = false;  // the last line ended in CR: an LF right after belongs to it
+
+    Zeile aktuell_;
+    uint64_t leerzeilen_ = 0;  // empty lines waiting before naechste_
+    bool hat_naechste_ = false;
+    Zeile naechste_;
     int zeile_ = 0;
+    int gemeldet_ = 0;  // the line a note was given for last
+    std::size_t groesste_ = 0;
+    std::vector<std::string> hinweise_;
 };
 
 // Copies the entries present in a short list over the first entries of a

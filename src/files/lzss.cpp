@@ -311,44 +311,75 @@ void compress(ByteSource& in, ByteSink& out) {
     writer.flush();
 }
 
-void decompress(ByteSource& in, ByteSink& out) {
-    auto ring = allocate<std::array<uint8_t, N>>();
-    Reader reader(in);
-    Writer writer(out);
-    uint8_t* text = ring->data();
-    std::memset(text, 0, N);
+struct Decompressor::State {
+    explicit State(ByteSource& in) : reader(in), ring(allocate<std::array<uint8_t, N>>()) {
+        ring->fill(0);
+    }
+    Reader reader;
+    std::unique_ptr<std::array<uint8_t, N>> ring;
     int r = kStart;
     unsigned flags = 0;
-    for (;;) {
-        flags >>= 1;
-        if ((flags & 0x100) == 0) {
-            const int c = reader.get();
-            if (c == -1) break;
-            flags = static_cast<unsigned>(c) | 0xFF00;
-        }
-        if (flags & 1) {
-            const int c = reader.get();
-            if (c == -1) break;
-            writer.put(static_cast<uint8_t>(c));
-            text[r] = static_cast<uint8_t>(c);
-            r = (r + 1) & (N - 1);
-        } else {
-            const int b1 = reader.get();
-            if (b1 == -1) break;
-            const int b2 = reader.get();
-            if (b2 == -1) break;
-            const int position = b1 | ((b2 & 0xF0) << 4);
-            const int length = (b2 & 0x0F) + kThreshold + 1;
+    int match_position = 0;  // of a match still being copied
+    int match_left = 0;
+    bool ended = false;
+};
+
+Decompressor::Decompressor(ByteSource& in) : s_(std::make_unique<State>(in)) {}
+
+Decompressor::~Decompressor() = default;
+
+std::size_t Decompressor::read(uint8_t* buffer, std::size_t n) {
+    State& s = *s_;
+    uint8_t* text = s.ring->data();
+    std::size_t got = 0;
+    while (got < n) {
+        if (s.match_left > 0) {
             // Byte by byte: a match may overlap the bytes it produces.
-            for (int k = 0; k < length; ++k) {
-                const uint8_t c = text[(position + k) & (N - 1)];
-                writer.put(c);
-                text[r] = c;
-                r = (r + 1) & (N - 1);
+            const uint8_t c = text[s.match_position];
+            s.match_position = (s.match_position + 1) & (N - 1);
+            --s.match_left;
+            buffer[got++] = c;
+            text[s.r] = c;
+            s.r = (s.r + 1) & (N - 1);
+            continue;
+        }
+        if (s.ended) break;
+        s.flags >>= 1;
+        if ((s.flags & 0x100) == 0) {
+            const int c = s.reader.get();
+            if (c == -1) {
+                s.ended = true;
+                break;
             }
+            s.flags = static_cast<unsigned>(c) | 0xFF00;
+        }
+        if (s.flags & 1) {
+            const int c = s.reader.get();
+            if (c == -1) {
+                s.ended = true;
+                break;
+            }
+            buffer[got++] = static_cast<uint8_t>(c);
+            text[s.r] = static_cast<uint8_t>(c);
+            s.r = (s.r + 1) & (N - 1);
+        } else {
+            const int b1 = s.reader.get();
+            const int b2 = b1 == -1 ? -1 : s.reader.get();
+            if (b2 == -1) {
+                s.ended = true;
+                break;
+            }
+            s.match_position = b1 | ((b2 & 0xF0) << 4);
+            s.match_left = (b2 & 0x0F) + kThreshold + 1;
         }
     }
-    writer.flush();
+    return got;
+}
+
+void decompress(ByteSource& in, ByteSink& out) {
+    Decompressor plain(in);
+    const auto buffer = allocate_buffer();
+    while (const std::size_t n = plain.read(buffer.get(), kIoBuffer)) out.write(buffer.get(), n);
 }
 
 std::string compress(std::string_view plain) {

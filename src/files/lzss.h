@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,22 @@ constexpr std::size_t kIoBuffer = 262144;
 void compress(ByteSource& in, ByteSink& out);
 // Decodes any bytes without failing: a stream cut inside an item just ends.
 void decompress(ByteSource& in, ByteSink& out);
+
+// The decoding as a source: the packed stream is read from `in` as its plain
+// bytes are asked for, so a reader can take them a line at a time.
+class Decompressor : public ByteSource {
+  public:
+    explicit Decompressor(ByteSource& in);
+    ~Decompressor() override;
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    std::size_t read(uint8_t* buffer, std::size_t n) override;
+
+  private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 std::string compress(std::string_view plain);
 std::string decompress(std::string_view packed);

@@ -28,17 +28,9 @@ void LegeNebenZielAn(std::optional<TempFile>& datei, const std::string& ziel,
                      std::string_view praefix) {
     try {
         datei.emplace(fs::path(ziel).parent_path(), praefix, false, false);
-    } catch (const Fehler&) {
-        throw Fehler(meldung_kann_nicht_schreiben(ziel));
+    } catch (const Fehler& f) {
+        throw Fehler(file_error_text(ziel, "schreiben", f));
     }
-}
-
-std::string meldung_kann_nicht_schreiben(const std::string& pfad, const Fehler& grund) {
-    const std::string_view innen = grund.what();
-    const auto zeile = innen.find('\r');
-    std::string text = meldung_kann_nicht_schreiben(pfad);
-    if (zeile != std::string_view::npos) text += innen.substr(zeile);
-    return text;
 }
 
 void Ersetze(TempFile& neu, const std::string& ziel) {
@@ -112,9 +104,20 @@ void KopiereSicher(const std::string& quelle, const std::string& ziel) {
                 out.write(puffer, in.gcount());
         });
     } catch (const Fehler& f) {
-        throw Fehler(meldung_kann_nicht_schreiben(ziel, f));  // the user knows no temporary name
+        throw Fehler(file_error_text(ziel, "schreiben", f));  // the user knows no temporary name
     }
     if (in.bad()) throw Fehler(meldung_kann_nicht_lesen(quelle));
+    Ersetze(*neu, ziel);
+}
+
+void SchreibeSicher(const std::string& ziel, std::string_view inhalt, bool privat) {
+    std::optional<TempFile> neu;
+    try {
+        neu.emplace(fs::path(ziel).parent_path(), "~kopie", false, privat);
+        SchreibeDatei(neu->path().string(), inhalt);
+    } catch (const Fehler& f) {
+        throw Fehler(file_error_text(ziel, "schreiben", f));  // the user knows no temporary name
+    }
     Ersetze(*neu, ziel);
 }
 

@@ -19,14 +19,11 @@ namespace kw {
 // core's text.
 std::string meldung_kann_nicht_schreiben(const std::string& pfad);
 std::string meldung_kann_nicht_lesen(const std::string& pfad);
-// The same for `pfad` when writing a temporary file on its way failed: the
-// user knows only `pfad`; the reason `grund` gave (its lines after the first)
-// is kept.
-std::string meldung_kann_nicht_schreiben(const std::string& pfad, const Fehler& grund);
 
 // Creates `datei` as a new file beside `ziel` (same folder, so that it can
-// replace `ziel` by renaming); "Kann Datei <ziel> nicht schreiben!" when that
-// folder takes no new file.
+// replace `ziel` by renaming), readable by its owner only until it does;
+// "Kann Datei <ziel> nicht schreiben!" and the reason when that folder takes
+// no new file.
 void LegeNebenZielAn(std::optional<TempFile>& datei, const std::string& ziel,
                      std::string_view praefix);
 
@@ -46,6 +43,10 @@ std::string LeseDatei(const std::string& pfad, std::uintmax_t hoechstens = std::
 void KopiereDatei(const std::string& quelle, const std::string& ziel);
 // Replaces `ziel` by a copy of `quelle` that is complete before it takes the name.
 void KopiereSicher(const std::string& quelle, const std::string& ziel);
+// Replaces `ziel` by a new file holding `inhalt` in the same way. A `privat`
+// new file is readable by its owner only; otherwise it gets the permissions
+// of the old one, or those of a new file. Failures name `ziel`, with the reason.
+void SchreibeSicher(const std::string& ziel, std::string_view inhalt, bool privat = false);
 
 // Size in bytes, or -1 when the file does not exist or cannot be examined.
 int64_t Dateigroesse(const std::string& pfad);

@@ -21,8 +21,11 @@ TeamZeilen LeseTeamblock(Zeilenleser& leser, Layout layout) {
     z.KurzName = leser.kurztext("KurzName", kKurzNameLaenge);
     z.Spielpaarung = leser.als_byteliste(leser.wert("Spielpaarung"), kTage);
     if (layout == Layout::Aktuell) {
-        z.SpielDatum = leser.als_textliste(leser.wert("SpielDatum"), kTage);
-        z.SpielUhrzeit = leser.als_textliste(leser.wert("SpielUhrzeit"), kTage);
+        const std::string team = "von Team \"" + z.Name + "\"";
+        z.SpielDatum = leser.als_textliste(leser.wert("SpielDatum"), kTage, kMaxSpielzeitText,
+                                           "Die Spieldaten " + team);
+        z.SpielUhrzeit = leser.als_textliste(leser.wert("SpielUhrzeit"), kTage, kMaxSpielzeitText,
+                                             W("Die Anstoßzeiten ") + team);
     }
     z.Gueltig = leser.als_byteliste(leser.wert("Gueltig"), kTage);
     z.Tore = leser.als_liste(leser.wert("Tore"), kTage);

@@ -26,6 +26,11 @@ class SettingsStore {
     // Makes every write so far durable. Throws Fehler when the store cannot be
     // written (full disk, no permission); what was stored before stays whole.
     virtual void flush() = 0;
+
+    // What opening the store found that it could not read (a damaged
+    // settings file): a German message naming the settings that fell back to
+    // their defaults, given once and empty afterwards.
+    virtual std::string take_damage_report() { return {}; }
 };
 
 // A whole number, or nothing when the value is missing or no number.

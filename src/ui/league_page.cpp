@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/limits.h"
 #include "model/text.h"
 #include "ui/focus_events.h"
 #include "ui/grid_widget.h"
@@ -76,6 +77,8 @@ LigaSeite::LigaSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w) {
     auto* rl = new QVBoxLayout(runde);
     RundennameEdit = new QLineEdit;
     RundennameEdit->setObjectName(QStringLiteral("RundennameEdit"));
+    // No longer than a game file keeps when it is read again.
+    RundennameEdit->setMaxLength(kMaxRundenname);
     rl->addWidget(RundennameEdit);
     links->addWidget(runde);
     links->addStretch(1);

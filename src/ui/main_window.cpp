@@ -101,6 +101,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
 
     einstellungen_.ProgrammOrdner = cp(QCoreApplication::applicationDirPath());
     LiesEinstellungenBeimStart(*store_, einstellungen_);
+    RaeumeResteAuf(einstellungen_);
     farben_.TableColor = einstellungen_.TableColor;
     farben_.TableRasterColor = einstellungen_.TableRasterColor;
     farben_.TableFontColor = einstellungen_.TableFontColor;
@@ -406,6 +407,9 @@ void MainWindow::titel_setzen() {
 }
 
 void MainWindow::starten(const QStringList& argumente) {
+    // Settings that could not be read are told once, before anything else.
+    if (const std::string bericht = store_->take_damage_report(); !bericht.empty())
+        meldungen().warnung(meldungstext(bericht));
     if (!argumente.isEmpty()) StartdateiOeffnen(argumente.first());
     AktualisiereAlleAnsichten();
     if (QScreen* s = screen()) {

@@ -1,10 +1,17 @@
 #include "ui/settings_store_qt.h"
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <filesystem>
+#include <utility>
 
+#include "files/file_io.h"
+#include "files/safe_file.h"
 #include "model/error.h"
 #include "model/text.h"
+#include "settings/ini_check.h"
 
 namespace kw::ui {
 
@@ -23,23 +30,96 @@ std::string from_unicode(const QString& text) {
     return utf8_to_cp1252(text.toStdString());
 }
 
+// A settings file is a few kilobytes; one beyond this is no settings file.
+constexpr std::uintmax_t kMaxDateigroesse = std::uintmax_t(16) << 20;
+
+// "<datei>.defekt", or with a number when an older copy is there already.
+std::string freier_name(const std::string& basis) {
+    std::error_code ec;
+    if (!std::filesystem::exists(basis, ec)) return basis;
+    for (int i = 2; i < 1000; ++i) {
+        const std::string name = basis + std::to_string(i);
+        if (!std::filesystem::exists(name, ec)) return name;
+    }
+    return basis;
+}
+
 }  // namespace
 
-QtSettingsStore::QtSettingsStore() : settings_(open()) {}
+QtSettingsStore::QtSettingsStore() : settings_(open()), location_(settings_->fileName()) {
+    check_file();
+}
 
 QtSettingsStore::QtSettingsStore(const QString& ini_file)
-    : ini_file_(ini_file), settings_(open()) {}
+    : ini_file_(ini_file), settings_(open()), location_(settings_->fileName()) {
+    check_file();
+}
 
-QtSettingsStore::~QtSettingsStore() = default;
+QtSettingsStore::~QtSettingsStore() {
+    settings_.reset();  // before the shadow file it may read goes
+}
+
+void QtSettingsStore::check_file() {
+    if (!QFileInfo(location_).isFile()) return;  // no file yet, or the registry
+    remove_leftovers(QFileInfo(location_).absolutePath().toStdString());
+    // The store's own lock: no other program rewrites the file meanwhile.
+    QLockFile sperre(location_ + QStringLiteral(".lock"));
+    sperre.tryLock(5000);
+    const std::string datei = location_.toStdString();
+    std::string text;
+    try {
+        text = LeseDatei(datei, kMaxDateigroesse);
+    } catch (const Fehler&) {
+        return;  // unreadable: QSettings reports that itself
+    }
+    const IniPruefung pruefung = PruefeIniText(text);
+    if (pruefung.schaeden.empty()) return;
+
+    settings_.reset();
+    std::string kopie = freier_name(datei + ".defekt");
+    try {
+        // The damaged file as it is, for the user, before anything is written.
+        SchreibeSicher(kopie, text, true);
+    } catch (const Fehler& f) {
+        not_saved_ = f.what();
+        kopie.clear();
+    }
+    if (!kopie.empty()) {
+        try {
+            SchreibeSicher(datei, pruefung.bereinigt);
+        } catch (const Fehler& f) {
+            not_saved_ = f.what();
+        }
+    }
+    if (!not_saved_.empty()) {
+        try {
+            shadow_.emplace(temp_folder(), "~einstellungen", false);
+            SchreibeDatei(shadow_->path().string(), pruefung.bereinigt);
+        } catch (const Fehler&) {
+            shadow_.reset();  // read what QSettings makes of the file; still write nothing
+        }
+    }
+    sperre.unlock();
+    settings_ = open();
+    damage_report_ = MeldungEinstellungenBeschaedigt(
+        path_text(datei), pruefung.schaeden, kopie.empty() ? "" : path_text(kopie), not_saved_);
+}
+
+std::string QtSettingsStore::take_damage_report() {
+    return std::exchange(damage_report_, std::string());
+}
 
 std::unique_ptr<QSettings> QtSettingsStore::open() const {
+    if (shadow_)
+        return std::make_unique<QSettings>(QString::fromStdString(shadow_->path().string()),
+                                           QSettings::IniFormat);
     if (!ini_file_.isEmpty()) return std::make_unique<QSettings>(ini_file_, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Kugelwerk"), QStringLiteral("Kugelwerk BL"));
 }
 
 QString QtSettingsStore::location() const {
-    return settings_->fileName();
+    return location_;
 }
 
 std::optional<std::string> QtSettingsStore::read(std::string_view section,
@@ -64,6 +144,9 @@ void QtSettingsStore::remove(std::string_view section, std::string_view key) {
 }
 
 void QtSettingsStore::flush() {
+    if (!not_saved_.empty())
+        throw Fehler(W("Die Einstellungen konnten nicht gespeichert werden:\r") +
+                     from_unicode(location()) + "\r" + not_saved_);
     settings_->sync();
     const QSettings::Status status = settings_->status();
     if (status == QSettings::NoError) return;

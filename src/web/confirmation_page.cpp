@@ -1,5 +1,7 @@
 #include "web/confirmation_page.h"
 
+#include "web/safe_file_name.h"
+
 namespace kw {
 
 void Bestaetigungsseite(HtmlLauf& lauf, const std::filesystem::path& pfad) {
@@ -13,13 +15,17 @@ void Bestaetigungsseite(HtmlLauf& lauf, const std::filesystem::path& pfad) {
     s.speichern();
 }
 
-std::string BestaetigungsDateiname(const TEinstellungen& e) {
-    const std::string& url = e.CGIThanksURL;
+std::string BestaetigungsNameAusURL(const TEinstellungen& e) {
+    const std::string url = e.CGIThanksURL.substr(0, e.CGIThanksURL.find_first_of("?#"));
     const std::size_t p = url.find_last_of('/');
-    std::string name = p == std::string::npos ? url : url.substr(p + 1);
-    // A file name only: nothing that leads out of the chosen folder.
-    if (name.find('\\') != std::string::npos || name == "." || name == "..") name.clear();
-    return name.empty() ? "okay.html" : name;
+    return p == std::string::npos ? url : url.substr(p + 1);
+}
+
+std::string BestaetigungsDateiname(const TEinstellungen& e) {
+    // A file name only: nothing that leads out of the chosen folder or that
+    // a file system or a server reads otherwise.
+    const std::string name = BestaetigungsNameAusURL(e);
+    return HarmloserDateiname(name) ? name : kBestaetigungsErsatz;
 }
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 #include "web/homepage.h"
 
 #include <pwd.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,22 @@ constexpr std::array<const char*, 5> kUnterordner = {"bilder", "formular", "spie
 constexpr const char* kPlatzhalter = "kein_foto_vorhanden.png";
 constexpr const char* kMusterHaftungsausschluss =
     "https://www.kugelwerk.example/muster-haftungsausschluss.html";
+
+// What the site itself puts in its folder, besides the subfolders: the pages
+// of both structures, the stylesheet and the calendar.
+constexpr std::array<const char*, 15> kEigeneDateien = {
+    "index.html",     "liga.html",         "impressum.html", "ueberblick.html",
+    "anmeldung.html", "auswertungen.html", "abgabe.html",    "tippertabelle.html",
+    "tipper.html",    "navigation.html",   "oben.html",      "begruessung.html",
+    "logo.html",      "kugelwerkbl.css",   kKalenderDatei};
+
+// Whether `name` is taken by a file or folder of the site, regardless of case
+// (servers and file systems that ignore it take two such names as one).
+bool name_der_homepage(const std::string& name) {
+    const auto gleich = [&](const char* eigen) { return strcasecmp(eigen, name.c_str()) == 0; };
+    return std::any_of(kEigeneDateien.begin(), kEigeneDateien.end(), gleich) ||
+           std::any_of(kUnterordner.begin(), kUnterordner.end(), gleich);
+}
 
 bool halbrunden(const TTipprunde& r) {
     return r.Regeln.MeisterHalbrunden() != 0;
@@ -455,9 +472,24 @@ class Homepagelauf {
         });
     }
 
+    // The confirmation page under the name its address asks for, unless that
+    // would replace a page of the site (the start page, say) or is no file
+    // name: then under "okay.html", and the organiser learns why.
     void bestaetigung() {
-        schreibe(BestaetigungsDateiname(e_),
-                 [&](const fs::path& p) { Bestaetigungsseite(lauf_, p); });
+        const std::string gewuenscht = BestaetigungsNameAusURL(e_);
+        std::string name = BestaetigungsDateiname(e_);
+        const char* grund = nullptr;
+        if (name != gewuenscht && !gewuenscht.empty())
+            grund = "taugt nicht als Dateiname";
+        else if (name_der_homepage(name))
+            grund = "ist schon der Name einer Seite der Homepage";
+        if (grund != nullptr) {
+            name = kBestaetigungsErsatz;
+            d_.meldung(W("Die Bestätigungsseite wurde als \"") + name + "\" gespeichert: \"" +
+                       gewuenscht + W("\" aus der URL zur Bestätigungsseite ") + grund +
+                       W(". Passen Sie die URL in den HTML-Formulareinstellungen an."));
+        }
+        schreibe(name, [&](const fs::path& p) { Bestaetigungsseite(lauf_, p); });
     }
 
     void tippertabelle() {

@@ -113,6 +113,13 @@ std::string SichererDateiname(std::string_view name, std::string_view ersatz) {
     return stamm;
 }
 
+bool HarmloserDateiname(std::string_view name) {
+    if (name.empty() || name.size() > kMaxStamm || name.front() == '.') return false;
+    for (const char c : name)
+        if (!erlaubt(c) && c != '.') return false;
+    return !geraetename(std::string(name.substr(0, name.find('.'))));
+}
+
 Statistikdateien StatistikDateinamen(const TTipprunde& r) {
     Statistikdateien s;
     Vergabe v;

@@ -21,6 +21,11 @@ namespace kw {
 // characters; `ersatz` when nothing is left.
 std::string SichererDateiname(std::string_view name, std::string_view ersatz);
 
+// Whether `name` serves as a file name as it stands, on any server and file
+// system: letters, digits, "." and "-_+()!~=@&" only, not beginning with
+// ".", at most 100 characters, and no device name ("CON", "nul.html").
+bool HarmloserDateiname(std::string_view name);
+
 // The stems of the statistics pages of a round, one per team and tipper by
 // list position: teams first, then tippers, each stem unique in the folder
 // regardless of case (a later one that would clash gets "_2", "_3", ...).

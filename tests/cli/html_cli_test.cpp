@@ -89,6 +89,38 @@ TEST_F(HtmlCli, PagesFollowTheSettingsFile) {
 }
 #endif
 
+#ifdef KW_CLI_READS_SETTINGS
+// A stray quote in a hand-edited line: the tool says which setting it could
+// not read, keeps the file as it was beside it, and reads the rest, here the
+// organiser's address in a later section.
+TEST_F(HtmlCli, ADamagedSettingsFileIsToldOnceAndTheRestOfItCounts) {
+    const fs::path ini = dir_ / "einstellungen.ini";
+    const std::string original =
+        "[Options]\nSortRule=\"; von Hand bearbeitet\nTableColorMark=1\n[Internet]\nCGI=0\n"
+        "HTMLEmail=tipps@example.org\n";
+    write_file(ini, original);
+    const std::vector<std::string> aufruf = {"formular", demo_.string(), (dir_ / "f.html").string(),
+                                             "--einstellungen", ini.string()};
+    auto r = run_program(KW_CLI, aufruf);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err.rfind(
+                  "kugelwerkbl-cli: Die Einstellungsdatei " + ini.string() + " war beschädigt.", 0),
+              0u)
+        << r.err;
+    EXPECT_NE(r.err.find("\nZeile 2 ([Options] SortRule): ein Anführungszeichen ohne "
+                         "Gegenstück\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(read_file(dir_ / "f.html").find("ACTION=\"mailto:tipps@example.org?subject="),
+              std::string::npos);
+    EXPECT_EQ(read_file(ini.string() + ".defekt"), original);
+
+    r = run_program(KW_CLI, aufruf);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+#endif
+
 // Pages with charts need the tool's chart painter (Qt); the sanitizer build
 // of the core has none.
 #ifdef KW_CLI_ZEICHNET

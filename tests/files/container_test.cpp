@@ -71,13 +71,13 @@ class Container : public ::testing::Test {
 
     fs::path file(const std::string& name) const { return dir_ / name; }
 
-    // Temporary files of the container still lying around.
+    // Temporary files of the container still lying around (the temporary
+    // folder keeps them in a folder of the program's own).
     std::vector<std::string> leftovers() const {
         std::vector<std::string> found;
-        for (const fs::path& folder : {dir_.path(), dir_ / "tmp"})
-            for (const auto& e : fs::directory_iterator(folder))
-                if (e.path().filename().string().rfind("tipper", 0) == 0)
-                    found.push_back(e.path().string());
+        for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+            if (e.path().filename().string().rfind("tipper", 0) == 0)
+                found.push_back(e.path().string());
         return found;
     }
 
@@ -504,6 +504,22 @@ TEST_F(Container, FileSystemErrorsNameTheFileAndLeaveNothingBehind) {
         EXPECT_TRUE(leftovers().empty()) << c.what;
     }
     EXPECT_FALSE(fs::exists(file("weg")));
+}
+
+// The compression's temporary file is the program's business: when it cannot
+// be made, the failure names the file the user wanted written, and why.
+TEST_F(Container, AFailingTemporaryFileIsToldByTheOutfile) {
+    write_file(file("spiel.txt"), "Runde");
+    setenv("TMPDIR", "/proc", 1);  // takes no files, not even from root
+    const std::string erwartet = "Kann Datei " + file("neu.bltip").string() + " nicht schreiben!\r";
+    try {
+        encrypt(file("spiel.txt"), file("neu.bltip"));
+        ADD_FAILURE() << "no error";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, erwartet.size()), erwartet) << e.what();
+        EXPECT_GT(std::string(e.what()).size(), erwartet.size()) << "no reason";
+    }
+    EXPECT_FALSE(fs::exists(file("neu.bltip")));
 }
 
 TEST_F(Container, DecipheringIntoAFullDiskFails) {

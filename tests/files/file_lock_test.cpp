@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "files/temp_file.h"
 #include "support/temp_dir.h"
 
 namespace kw {
@@ -53,7 +54,15 @@ TEST(Dateisperre, OneHolderAtATimeAndNoneAfterItsProcess) {
     close(bereit[0]);
     close(bereit[1]);
     EXPECT_TRUE(fs::exists(datei + ".lock"));
+
+    // The lock file a killed holder left is cleared with the other leftovers
+    // at the next start; a held one (of this process too) stays.
+    remove_leftovers(dir.path());
+    EXPECT_FALSE(fs::exists(datei + ".lock"));
     EXPECT_EQ(a.Nimm(), Stand::Gehalten);
+    remove_leftovers(dir.path());
+    EXPECT_TRUE(fs::exists(datei + ".lock"));
+    EXPECT_EQ(b.Nimm(), Stand::Besetzt);
 }
 
 TEST(Dateisperre, NoLockWhereNoFileCanBeMade) {

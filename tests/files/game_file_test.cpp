@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +13,7 @@
 #include "files/exchange_file.h"
 #include "files/game_text.h"
 #include "files/safe_file.h"
+#include "files/temp_file.h"
 #include "model/text.h"
 #include "support/recording_dialogs.h"
 #include "support/sample_round.h"
@@ -32,7 +37,8 @@ class Workflow : public ::testing::Test {
   protected:
     void SetUp() override { KonfiguriereKompressor(kompressor_); }
     void TearDown() override {
-        EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
+        EXPECT_EQ(test::dateien_unter(tmp_.path()), std::vector<std::string>{})
+            << "temporary files left behind";
         for (const auto& e : fs::directory_iterator(dir_.path()))
             EXPECT_EQ(e.path().filename().string().find("~"), std::string::npos)
                 << e.path() << " left beside the target";
@@ -102,6 +108,33 @@ TEST_F(Workflow, SafetyCopyOnlyOfFilesOverAThousandBytes) {
     ASSERT_TRUE(datei_.Speichern().gespeichert);
     EXPECT_EQ(read_file(ziel + ".bak"), vorher);
     EXPECT_TRUE(dlg_.fragen.empty());
+}
+
+// A file its owner made read-only (or its safety copy) is not replaced by
+// renaming a new file over it, which the folder would allow: saving stops
+// with the file's name and the reason, as a copy over it would have failed.
+// The check looks at the mode bits, so it holds for root too.
+TEST_F(Workflow, WriteProtectedFileOrSafetyCopyIsNotReplaced) {
+    const auto nur_lesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const char* geschuetzt : {"saison.bltip", "saison.bltip.bak"}) {
+        SCOPED_TRACE(geschuetzt);
+        const std::string ziel = pfad("saison.bltip");
+        write_file(ziel, std::string(2000, 'x'));  // large enough for a safety copy
+        write_file(ziel + ".bak", "alte Kopie");
+        fs::permissions(pfad(geschuetzt), nur_lesen);
+        dlg_.meldungen.clear();
+        runde_->Gespeichert = false;
+        datei_.SpeichernName = ziel;
+        EXPECT_FALSE(datei_.Speichern().gespeichert);
+        EXPECT_FALSE(runde_->Gespeichert);
+        EXPECT_EQ(dlg_.meldungen,
+                  std::vector<std::string>{"Kann Datei " + pfad(geschuetzt) +
+                                           " nicht schreiben!\rDie Datei ist schreibgeschützt."});
+        EXPECT_EQ(read_file(ziel), std::string(2000, 'x'));
+        EXPECT_EQ(read_file(ziel + ".bak"), "alte Kopie");
+        EXPECT_EQ(fs::status(pfad(geschuetzt)).permissions(), nur_lesen);
+        fs::permissions(pfad(geschuetzt), fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 // Opening leaves the saved flag as it was: a file opened over unsaved edits
@@ -250,6 +283,62 @@ TEST_F(Workflow, FileEncipheredTwiceOpensThroughTheSecondDeciphering) {
     EXPECT_TRUE(dlg_.meldungen.empty());
 }
 
+// The game text holds every tipper's password in clear: saving and opening
+// keep it in memory, so no file of it exists even for a moment, and with a
+// temporary folder that takes no files at all both still work.
+TEST_F(Workflow, NoPlainTextInAnyFileAndNoTemporaryFolderNeeded) {
+    const std::string ziel = pfad("saison.bltip");
+    datei_.SpeichernName = ziel;
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    {
+        const char* alt = std::getenv("TMPDIR");
+        const std::string vorher = alt ? alt : "";
+        setenv("TMPDIR", "/proc", 1);  // takes no files, not even from root
+        runde_->Gespeichert = false;
+        EXPECT_TRUE(datei_.Speichern().gespeichert);
+        TTipprunde r;
+        Spieldatei d(r, kompressor_, einstellungen_, dlg_);
+        EXPECT_TRUE(d.Oeffnen(ziel));
+        EXPECT_EQ(r.anzahl_tipper(), 3);
+        setenv("TMPDIR", vorher.c_str(), 1);
+    }
+    EXPECT_TRUE(dlg_.meldungen.empty()) << dlg_.meldungen[0];
+}
+
+// Files a run killed while saving left beside the game file and in the
+// temporary folder go at the next open, save or start; those of a program
+// still running and files of other names stay.
+TEST_F(Workflow, LeftoversOfKilledRunsAreClearedAndOthersStay) {
+    const pid_t kind = fork();
+    if (kind == 0) _exit(0);
+    ASSERT_GT(kind, 0);
+    waitpid(kind, nullptr, 0);
+    const std::string tot = std::to_string(kind) + "-12345-AbCdEfGh";
+    const std::string lebend = std::to_string(getpid()) + "-0-AbCdEfGh";
+    fs::create_directories(temp_folder());
+    const std::vector<fs::path> weg = {dir_ / ("~2tipper" + tot), dir_ / ("~kopie" + tot),
+                                       dir_ / ("tipper" + tot), temp_folder() / ("~tipper" + tot)};
+    const std::vector<fs::path> bleiben = {dir_ / ("~2tipper" + lebend),
+                                           temp_folder() / ("~tipper" + lebend),
+                                           dir_ / "~2tipperNotizen", dir_ / ("~fremd" + tot)};
+    for (const auto& d : weg) write_file(d, "Passwort=geheim");
+    for (const auto& d : bleiben) write_file(d, "x");
+
+    datei_.SpeichernName = pfad("saison.bltip");
+    ASSERT_TRUE(datei_.Speichern().gespeichert);
+    EXPECT_FALSE(fs::exists(weg[0]));
+    EXPECT_FALSE(fs::exists(weg[1]));
+    EXPECT_FALSE(fs::exists(weg[2]));
+    EXPECT_TRUE(fs::exists(weg[3]));  // the temporary folder is cleared at the start
+    einstellungen_.DateiBenutzt(pfad("saison.bltip"));
+    RaeumeResteAuf(einstellungen_);
+    EXPECT_FALSE(fs::exists(weg[3]));
+    for (const auto& d : bleiben) {
+        EXPECT_TRUE(fs::exists(d)) << d;
+        fs::remove(d);
+    }
+}
+
 TEST_F(Workflow, WaysOfOpening) {
     dlg_.speichern_pfad = pfad("a.bltip");
     ASSERT_TRUE(datei_.Speichern().gespeichert);
@@ -313,12 +402,13 @@ TEST_F(Workflow, FailedSaveLeavesTheTargetAndNoTemporaryFiles) {
                                      " nicht schreiben!\rDas ist ein Ordner, keine Datei.");
     EXPECT_TRUE(fs::is_directory(pfad("ordner.bltip")));
 
-    // A folder that does not exist.
+    // A folder that does not exist: named as the user gave it, with the reason.
     dlg_.meldungen.clear();
     datei_.SpeichernName = pfad("fehlt/x.bltip");
     EXPECT_FALSE(datei_.Speichern().gespeichert);
-    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{"Kann Datei " + pfad("fehlt/x.bltip") +
-                                                       " nicht schreiben!"});
+    EXPECT_EQ(dlg_.meldungen, std::vector<std::string>{
+                                  "Kann Datei " + pfad("fehlt/x.bltip") +
+                                  " nicht schreiben!\rDie Datei oder ihr Ordner existiert nicht."});
 }
 
 TEST_F(Workflow, PathsWithUmlautsReadRightInTitleMessagesAndRecentFiles) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
+#include "files/line_reader.h"
 #include "model/error.h"
+#include "model/limits.h"
 #include "model/schedule.h"
 #include "model/text.h"
 #include "support/round_builder.h"
@@ -434,6 +437,93 @@ TEST(GameText, EveryTruncationFailsCleanlyOrReadsTheOptionalTail) {
         }
     }
     EXPECT_GE(gelesen, 2);
+}
+
+// The line number (from 1) of the first line that begins with `anfang`.
+int zeile_von(const std::string& text, const std::string& anfang) {
+    int n = 1;
+    for (std::size_t p = 0; p < text.size(); p = text.find('\n', p) + 1, ++n)
+        if (text.compare(p, anfang.size(), anfang) == 0) return n;
+    ADD_FAILURE() << anfang;
+    return 0;
+}
+
+// Texts the format leaves unbounded are kept up to a generous length, and a
+// line beyond the reader's limit is read up to it: a file with a field of
+// 100 MB neither fills the memory nor stalls the program. Each cut is told,
+// naming the field; what fits is read as it stands.
+TEST(Spieltext, OverlongTextsAndLinesAreCutAndTold) {
+    const auto name_an = [](TTipprunde& r, std::size_t n) { r.Rundenname.assign(n, 'R'); };
+    const auto waehrung_an = [](TTipprunde& r, std::size_t n) { r.Regeln.Waehrung.assign(n, 'W'); };
+    const auto space_an = [](TTipprunde& r, std::size_t n) { r.SpaceString.assign(n, 'S'); };
+    const auto datum_an = [](TTipprunde& r, std::size_t n) {
+        r.team(1).SpielDatum[3].assign(n, 'D');
+    };
+    struct Fall {
+        const char* was;
+        std::function<void(TTipprunde&, std::size_t)> setze;
+        std::size_t grenze;
+        std::string zeile;    // the line's key
+        std::string hinweis;  // the note, "%z" for the line number
+        std::function<std::size_t(const TTipprunde&)> gelesen;
+    } faelle[] = {
+        {"Rundenname", name_an, kMaxRundenname, "Rundenname=",
+         "Der Name der Tipprunde (Zeile %z) war 1001 Zeichen lang und wurde auf 1000 Zeichen "
+         "gekürzt.",
+         [](const TTipprunde& r) { return r.Rundenname.size(); }},
+        {"Waehrung", waehrung_an, kMaxWaehrung, "Waehrung=",
+         "Die Währung (Zeile %z) war 101 Zeichen lang und wurde auf 100 Zeichen gekürzt.",
+         [](const TTipprunde& r) { return r.Regeln.Waehrung.size(); }},
+        {"SpaceString", space_an, kMaxSpaceString, "SpaceString=",
+         "Der Eintrag \"SpaceString\" (Zeile %z) war 4097 Zeichen lang und wurde auf 4096 "
+         "Zeichen gekürzt.",
+         [](const TTipprunde& r) { return r.SpaceString.size(); }},
+        {"SpielDatum", datum_an, kMaxSpielzeitText, "SpielDatum=",
+         "Die Spieldaten von Team \"SV Eintracht=Au\" (Zeile %z): ein Eintrag war 101 Zeichen lang "
+         "und "
+         "wurde auf 100 Zeichen gekürzt.",
+         [](const TTipprunde& r) { return r.team(1).SpielDatum[3].size(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const std::size_t laenge : {f.grenze, f.grenze + 1}) {
+            auto r = BeispielRunde();
+            f.setze(*r, laenge);
+            const std::string text = spieltext(*r);
+            auto g = std::make_unique<TTipprunde>();
+            Programmstart(*g);
+            const Lesebefund b = LadeSpieltext(text, Layout::Aktuell, *g);
+            ASSERT_TRUE(b.kopf_passt);
+            EXPECT_EQ(f.gelesen(*g), f.grenze);
+            if (laenge == f.grenze) {
+                EXPECT_EQ(b.hinweise, std::vector<std::string>{});
+                continue;
+            }
+            std::string hinweis = f.hinweis;
+            hinweis.replace(
+                hinweis.find("%z"), 2,
+                std::to_string(zeile_von(text, f.zeile) + (f.zeile == "SpielDatum=" ? 13 : 0)));
+            EXPECT_EQ(b.hinweise, std::vector<std::string>{W(hinweis)});
+        }
+    }
+
+    // A list line of 3 MB: its 201 entries come first, the surplus the
+    // format ignores anyway is passed over.
+    auto r = BeispielRunde();
+    r->team(0).Tore[5] = 4;
+    std::string text = spieltext(*r);
+    const std::size_t tore = text.find("Tore=");
+    const std::size_t ende = text.find('\r', tore);
+    text.insert(ende, std::string(3u << 20, '7'));
+    auto g = lies(text);
+    EXPECT_EQ(g->team(0).Tore[5], 4);
+    EXPECT_EQ(g->team(0).GegenTore, r->team(0).GegenTore);
+    Zeilenleser leser(text);
+    while (!leser.naechste_hat("Tore")) leser.zeile();
+    leser.zeile();
+    EXPECT_TRUE(leser.gekuerzt());
+    EXPECT_EQ(leser.laenge(), ende - tore + (3u << 20));
+    EXPECT_LE(leser.groesste_zeile(), Zeilenleser::kMaxZeile);
 }
 
 }  // namespace

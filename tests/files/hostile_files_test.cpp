@@ -67,7 +67,8 @@ class FeindlicheDateien : public ::testing::Test {
         merke();
     }
     void TearDown() override {
-        EXPECT_TRUE(fs::is_empty(tmp_.path())) << "temporary files left behind";
+        EXPECT_EQ(test::dateien_unter(tmp_.path()), std::vector<std::string>{})
+            << "temporary files left behind";
     }
 
     // Back to the round every case starts from: the window's open file, edited

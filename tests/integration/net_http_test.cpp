@@ -265,8 +265,8 @@ TEST_F(HttpUpdate, StopDuringSlowDownloadMergesNothing) {
     const auto r = uebernimm(u, e);
     EXPECT_EQ(gelesen_, 0);
     EXPECT_TRUE(r.meldungen.empty());
-    for (const auto& eintrag : fs::directory_iterator(tmp.path()))
-        ADD_FAILURE() << eintrag.path() << " left behind";
+    for (const std::string& datei : test::dateien_unter(tmp.path()))
+        ADD_FAILURE() << datei << " left behind";
     if (vorher)
         setenv("TMPDIR", alt.c_str(), 1);
     else

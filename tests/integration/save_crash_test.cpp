@@ -6,6 +6,8 @@
 // happens to catch. Afterwards the game file always opens and holds either
 // the old or the new season, and the safety copy either the one before or
 // the old season; a failed write also tells why and leaves nothing behind.
+// What a killed save leaves holds no plain game text, is readable by its
+// owner only, and goes with the next start.
 #if defined(KW_CLI)
 
 #include <gtest/gtest.h>
@@ -54,6 +56,23 @@ std::string inhalt(const fs::path& datei) {
     return test::spieltext(runde);
 }
 
+// Every file below `ordner` that holds the game text in clear (every
+// password readable) or that others than its owner may read.
+std::vector<std::string> offen_oder_klartext(const fs::path& ordner) {
+    std::vector<std::string> gefunden;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        if (!e.is_regular_file()) continue;
+        const std::string text = read_file(e.path());
+        const auto rechte = e.status().permissions();
+        const auto andere = fs::perms::group_all | fs::perms::others_all;
+        const bool eigen = e.path().filename().string().rfind("saison.bltip", 0) == 0;
+        if (text.find("Passwort=") != std::string::npos || text.find("[Kugelwerk") == 0 ||
+            (!eigen && (rechte & andere) != fs::perms::none))
+            gefunden.push_back(e.path().string());
+    }
+    return gefunden;
+}
+
 std::vector<std::string> dateien_in(const fs::path& ordner) {
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename());
@@ -98,7 +117,7 @@ class AbgebrochenesSpeichern : public ::testing::Test {
     // The files as they were before the save; whatever a run left is removed.
     void zuruecksetzen() {
         for (const fs::path& o : {ordner_, tmp_})
-            for (const auto& e : fs::directory_iterator(o)) fs::remove(e.path());
+            for (const auto& e : fs::directory_iterator(o)) fs::remove_all(e.path());
         write_file(ziel(), alt_);
         write_file(bak(), alt_bak_);
     }
@@ -143,6 +162,7 @@ TEST_F(AbgebrochenesSpeichern, KilledAtEveryCallLeavesTheOldOrTheNewFileWhole) {
     // Which of the three states the files were found in: the save not begun,
     // the safety copy made, the new file in place.
     int vorher = 0, kopie = 0, neu = 0;
+    int reste = 0;  // kills that left files behind
     for (const Aufruf& a : aufrufe_) {
         SCOPED_TRACE(a.zeile);
         zuruecksetzen();
@@ -150,6 +170,19 @@ TEST_F(AbgebrochenesSpeichern, KilledAtEveryCallLeavesTheOldOrTheNewFileWhole) {
             speichern({"-o", "/dev/null", "-e", "trace=" + a.name, "-e",
                        "inject=" + a.name + ":signal=KILL:when=" + std::to_string(a.nummer)});
         ASSERT_EQ(l.exit_code, 128 + 9) << "not killed: " << l.out << l.err;
+        EXPECT_EQ(offen_oder_klartext(ordner_), std::vector<std::string>{});
+        EXPECT_EQ(offen_oder_klartext(tmp_), std::vector<std::string>{});
+        // The next start of a command on the file clears what this one left.
+        if (dateien_in(ordner_).size() > 2 || !test::dateien_unter(tmp_).empty()) {
+            ++reste;
+            const test::Lauf weiter =
+                run_program("/usr/bin/env", {"TMPDIR=" + tmp_.string(), KW_CLI, "kalender",
+                                             ziel().string(), (d_ / "spielplan.ics").string()});
+            ASSERT_EQ(weiter.exit_code, 0) << weiter.err;
+            EXPECT_EQ(dateien_in(ordner_),
+                      (std::vector<std::string>{"saison.bltip", "saison.bltip.bak"}));
+            EXPECT_EQ(test::dateien_unter(tmp_), std::vector<std::string>{});
+        }
         const std::string jetzt = inhalt(ziel());
         const std::string kopie_jetzt = inhalt(bak());
         ASSERT_TRUE(jetzt == text_alt_ || jetzt == text_neu_) << "the game file is damaged";
@@ -162,6 +195,7 @@ TEST_F(AbgebrochenesSpeichern, KilledAtEveryCallLeavesTheOldOrTheNewFileWhole) {
             ++(kopie_jetzt == text_alt_ ? kopie : vorher);
         }
     }
+    EXPECT_GT(reste, 0);
     // Killed in each phase of the save, so the check saw every transition.
     EXPECT_GT(vorher, 3);
     EXPECT_GT(kopie, 3);
@@ -192,7 +226,8 @@ TEST_F(AbgebrochenesSpeichern, FullDiskAtEveryWriteTellsAndKeepsTheOldFile) {
         EXPECT_TRUE(kopie == text_alt_bak_ || kopie == text_alt_) << "the safety copy is damaged";
         EXPECT_EQ(dateien_in(ordner_),
                   (std::vector<std::string>{"saison.bltip", "saison.bltip.bak"}));
-        EXPECT_TRUE(fs::is_empty(tmp_)) << "temporary files left behind";
+        EXPECT_EQ(test::dateien_unter(tmp_), std::vector<std::string>{})
+            << "temporary files left behind";
     }
     EXPECT_GE(geprueft,
               6);  // the safety copy, the game text, the container: each written and flushed

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,14 @@ EigenesTmpdir::~EigenesTmpdir() {
         setenv("TMPDIR", alt_.c_str(), 1);
     else
         unsetenv("TMPDIR");
+}
+
+std::vector<std::string> dateien_unter(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        if (!e.is_directory()) out.push_back(std::filesystem::relative(e.path(), folder).string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::string read_file(const std::filesystem::path& p) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kw::test {
 
@@ -37,6 +38,10 @@ class EigenesTmpdir {
     std::string alt_;
     bool hatte_alt_ = false;
 };
+
+// The files under `folder`, in all its subfolders, relative to it and sorted
+// (the program keeps its temporary files in a folder of its own there).
+std::vector<std::string> dateien_unter(const std::filesystem::path& folder);
 
 std::string read_file(const std::filesystem::path& p);
 void write_file(const std::filesystem::path& p, const std::string& bytes);

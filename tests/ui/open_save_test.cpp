@@ -339,14 +339,16 @@ TEST_F(Dateien, OverwriteQuestionAndTheSizeDisplay) {
     EXPECT_TRUE(w().speichernKnopf()->isEnabled());
 }
 
-// A file that cannot be written is reported; the round stays unsaved and the
-// window is ready for the next try.
+// A file that cannot be written is reported with the reason; the round stays
+// unsaved and the window is ready for the next try.
 TEST_F(Dateien, FailedSaveIsReported) {
     runde_bauen();
     const auto ziel = tmp / "fehlt" / "runde.bltip";
     speichern_unter(ziel);
-    EXPECT_EQ(m().texte, QStringList{QStringLiteral("Kann Datei ") + q(ziel) +
-                                     QStringLiteral(" nicht schreiben!")});
+    EXPECT_EQ(m().texte,
+              QStringList{QStringLiteral("Kann Datei ") + q(ziel) +
+                          QStringLiteral(" nicht schreiben!\nDie Datei oder ihr Ordner existiert "
+                                         "nicht.")});
     EXPECT_FALSE(r().Gespeichert);
     EXPECT_FALSE(std::filesystem::exists(ziel));
     EXPECT_TRUE(w().speichernKnopf()->isEnabled());

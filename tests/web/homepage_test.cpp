@@ -400,6 +400,55 @@ TEST_F(Homepage, FilesThatCannotBeWrittenAreReportedAndTheRunGoesOn) {
     EXPECT_TRUE(fs::is_regular_file(site / "formular" / "Formular6.html"));
 }
 
+// The confirmation page takes its name from the address the form script
+// sends to; a name of one of the site's own pages (the start page above all)
+// or one that is no file name makes it "okay.html" instead, and says so.
+TEST_F(Homepage, TheConfirmationPageNeverReplacesAPageOfTheSite) {
+    e.CGI = true;
+    struct Fall {
+        const char* url;
+        const char* name;
+        const char* grund;
+    } faelle[] = {
+        {"https://tipps.example.org/index.html", "index.html",
+         "ist schon der Name einer Seite der Homepage"},
+        {"https://tipps.example.org/Liga.HTML", "Liga.HTML",
+         "ist schon der Name einer Seite der Homepage"},
+        {"https://tipps.example.org/stats", "stats", "ist schon der Name einer Seite der Homepage"},
+        {"https://tipps.example.org/CON", "CON", "taugt nicht als Dateiname"},
+        {"https://tipps.example.org/a>b", "a>b", "taugt nicht als Dateiname"},
+    };
+    for (const int layout : {TEinstellungen::BlockElemente, TEinstellungen::Rahmen}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.url);
+            fs::remove_all(site);
+            dlg.meldungen.clear();
+            e.LayoutInt = layout;
+            e.CGIThanksURL = f.url;
+            erzeuge();
+            EXPECT_FALSE(enthaelt(seite("index.html"), "Ihre Daten wurden"));
+            EXPECT_TRUE(enthaelt(seite("okay.html"), "Ihre Daten wurden &uuml;bermittelt"));
+            EXPECT_TRUE(fs::is_directory(site / "stats"));
+            EXPECT_FALSE(fs::exists(site / "a>b"));
+            EXPECT_FALSE(fs::exists(site / "CON"));
+            EXPECT_EQ(dlg.meldungen,
+                      std::vector<std::string>{
+                          std::string("Die Bestätigungsseite wurde als \"okay.html\" gespeichert: "
+                                      "\"") +
+                          f.name + "\" aus der URL zur Bestätigungsseite " + f.grund +
+                          ". Passen Sie die URL in den HTML-Formulareinstellungen an."});
+        }
+    }
+    // A name of its own stays, without a word.
+    fs::remove_all(site);
+    dlg.meldungen.clear();
+    e.LayoutInt = TEinstellungen::BlockElemente;
+    e.CGIThanksURL = "https://tipps.example.org/danke.html?runde=2";
+    erzeuge();
+    EXPECT_TRUE(enthaelt(seite("danke.html"), "Ihre Daten wurden &uuml;bermittelt"));
+    EXPECT_EQ(dlg.meldungen, std::vector<std::string>{});
+}
+
 TEST_F(Homepage, NamesCannotLeadOutOfTheFolder) {
     b.tipper("../evil").tipper("..\\..\\boese").tipper("/etc/passwd").tipper("CON");
     b.team("..");

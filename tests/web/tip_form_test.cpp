@@ -292,7 +292,12 @@ TEST(Bestaetigung, PageAndItsFileName) {
                   {"https://x.example/tipp/danke.html", "danke.html"},
                   {"https://x.example/", "okay.html"},
                   {"https://x.example/..", "okay.html"},
-                  {"danke.htm", "danke.htm"}};
+                  {"danke.htm", "danke.htm"},
+                  {"https://x.example/danke.html?nr=3#oben", "danke.html"},
+                  {"https://x.example/a>b", "okay.html"},
+                  {"https://x.example/CON", "okay.html"},
+                  {"https://x.example/nul.html", "okay.html"},
+                  {"https://x.example/.htaccess", "okay.html"}};
     for (const Fall& f : faelle) {
         e.CGIThanksURL = f.url;
         EXPECT_EQ(BestaetigungsDateiname(e), f.name) << f.url;
