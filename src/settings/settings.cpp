@@ -168,6 +168,7 @@ constexpr auto ausgabeoptionen = [](auto& v, auto& e) {
     v.schalter("TDWrap", e.TDWrap, d.TDWrap);
     v.schalter("TableColorMark", e.TableColorMark, d.TableColorMark);
     v.schalter("NoEMailExport", e.NoEMailExport, d.NoEMailExport);
+    v.schalter("MobilePages", e.MobilePages, d.MobilePages);
 };
 
 constexpr auto internetoptionen = [](auto& v, auto& e) {

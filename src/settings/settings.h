@@ -75,6 +75,10 @@ struct TEinstellungen {
     bool TDWrap = false;
     bool TableColorMark = false;  // mark the best and the worst tipper of each matchday
     bool NoEMailExport = false;   // no "tipper.html"
+    // "Seiten für Smartphones": every page gets a viewport, a stylesheet part
+    // for narrow screens and names for assistive technology, and the tip
+    // forms one row per match with large fields. Off: the pages as they were.
+    bool MobilePages = true;
 
     // ---- Section "Internet" (the internet options) ----
     // Tip forms.

@@ -111,7 +111,10 @@ std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
         "<center>",
         "<br><p>F&uuml;llen Sie dieses Formular vollst&auml;ndig zur Anmeldung aus. Alle mit * "
         "gekennzeichneten Felder sind Pflichtfelder.</p>",
-        "<table border=\"0\" style=\"text-align: left; margin-left: auto; margin-right: auto;\">",
+        e.MobilePages ? "<table border=\"0\" class=\"anmeldung\" style=\"text-align: left; "
+                        "margin-left: auto; margin-right: auto;\">"
+                      : "<table border=\"0\" style=\"text-align: left; margin-left: auto; "
+                        "margin-right: auto;\">",
     };
     struct Feld {
         const char* label;
@@ -124,17 +127,34 @@ std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
                            {"4. Tipp-Kennwort *", "Kennwort", 15, 4, 15},
                            {"5. E-Mailadresse *", "EMail", 50, 5, 0}};
     for (const Feld& f : felder) {
-        z.push_back("<tr><td><b>" + std::string(f.label) + "</b></td>");
-        z.push_back("<td><input type=\"text\" name=\"" + std::string(f.name) + "\" size=\"" +
-                    std::to_string(f.groesse) + "\" tabindex=\"" + std::to_string(f.tab) + "\"" +
+        if (e.MobilePages)
+            z.push_back("<tr><td><b><label for=\"" + std::string(f.name) + "\">" + f.label +
+                        "</label></b></td>");
+        else
+            z.push_back("<tr><td><b>" + std::string(f.label) + "</b></td>");
+        // The fields stand in the order of their numbers: no tab order of their own,
+        // which assistive technology would have to follow instead of the page's.
+        z.push_back("<td><input type=\"text\" name=\"" + std::string(f.name) + "\"" +
+                    (e.MobilePages ? " id=\"" + std::string(f.name) + "\"" : std::string()) +
+                    " size=\"" + std::to_string(f.groesse) + "\"" +
+                    (e.MobilePages ? std::string() : " tabindex=\"" + std::to_string(f.tab) + "\"") +
                     (f.laenge > 0 ? " Maxlength=\"" + std::to_string(f.laenge) + "\"" : "") +
                     " value=\"\"></td></tr>");
     }
+    z.emplace_back("</table>");
+    if (e.MobilePages) {
+        z.emplace_back(
+            "<input type=\"submit\" value=\"Abschicken\" name=\"Abschicken\" class=\"absenden\">");
+        z.emplace_back(
+            "<input type=\"reset\" value=\"Zur&uuml;cksetzen\" name=\"Zur&uuml;cksetzen\"></p>");
+    } else {
+        z.emplace_back(
+            "<input type=\"submit\" value=\"Abschicken\" name=\"Abschicken\" tabindex=\"7\">");
+        z.emplace_back(
+            "<input type=\"reset\" value=\"Zur&uuml;cksetzen\" name=\"Zur&uuml;cksetzen\" "
+            "tabindex=\"8\"></p>");
+    }
     for (const char* s : {
-             "</table>",
-             "<input type=\"submit\" value=\"Abschicken\" name=\"Abschicken\" tabindex=\"7\">",
-             "<input type=\"reset\" value=\"Zur&uuml;cksetzen\" name=\"Zur&uuml;cksetzen\" "
-             "tabindex=\"8\"></p>",
              "</form>",
              "<br><p><font size=\"-2\">",
              "Die Daten dieses Formulars werden per E-Mail an folgende Adresse gesendet:",
@@ -479,7 +499,10 @@ class Homepagelauf {
     void tipperseite() {
         tipperstatistiken();
         std::vector<std::string> z = {
-            "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\">", "<tbody>"};
+            e_.MobilePages ? "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\" "
+                             "class=\"galerie\">"
+                           : "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\">",
+            "<tbody>"};
         for (std::size_t i = 0; i < r_.Tipper.size(); ++i) {
             const TTipper& t = *r_.Tipper[i];
             const std::string k = html_text(namen_.Tipper[i]);

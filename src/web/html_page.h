@@ -89,6 +89,12 @@ void PageFoot(const HtmlLauf& lauf, HtmlSeite& seite);
 // `name` (d+1) ".html" of a series of matchday pages.
 void Blaetterlinks(HtmlSeite& seite, const std::string& name, int d, int anzahl_spieltage);
 
+// With "Seiten für Smartphones": every table of `html` (tables written one
+// after the other, not inside each other's cells) in a box of its own that
+// scrolls sideways on a narrow screen, so the page itself never gets wider
+// than the screen. Without: `html` as it is.
+std::string RollbareTabellen(const TEinstellungen& e, const std::string& html);
+
 // The `font` element every page body opens with.
 std::string font_element(const TEinstellungen& e);
 

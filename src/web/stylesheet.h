@@ -12,6 +12,10 @@ namespace kw {
 
 inline constexpr const char* kStylesheetDatei = "kugelwerkbl.css";
 
+// The media query of the pages' part for narrow screens (phones, and any
+// window narrower than the homepage's 980 pixels).
+inline constexpr const char* kSchmalerBildschirm = "(max-width: 999px)";
+
 enum class Stilvariante {
     Schlicht,        // the file of plain pages, with its two body rules
     SchlichtInline,  // inline in a plain page: without the body rules

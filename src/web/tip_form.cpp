@@ -51,7 +51,8 @@ void formularkopf(const TEinstellungen& e, HtmlSeite& s, const std::string& betr
 
 // The tipper selection, the password field, the submit button, the end field.
 void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
-    s.zeile("<select name=\"Tipper\" size=\"1\">");
+    s.zeile(e.MobilePages ? "<select name=\"Tipper\" size=\"1\" id=\"TipperWahl\">"
+                          : "<select name=\"Tipper\" size=\"1\">");
     s.zeile("<option selected>--- Bitte w&auml;hlen ---</option>");
     for (const auto& t : r.Tipper) {
         std::string wert = t->Name;
@@ -62,10 +63,23 @@ void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
         s.zeile("<option value=\"" + attr(wert) + "\">" + html_text(t->Name) + "</option>");
     }
     s.zeile("</select>");
-    s.zeile(std::string("&nbsp;&nbsp;Kugelwerk-Kennwort:<INPUT id=\"PassFeld\" TYPE=\"") +
-            (e.MaskPass ? "password" : "text") +
-            "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15> </p><p>");
-    if (e.CGI)
+    if (e.MobilePages)
+        s.zeile(std::string("&nbsp;&nbsp;<label for=\"PassFeld\">Kugelwerk-Kennwort:</label><INPUT "
+                            "id=\"PassFeld\" TYPE=\"") +
+                (e.MaskPass ? "password" : "text") +
+                "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15 autocomplete=\"off\"></div> "
+                "</p><p>");
+    else
+        s.zeile(std::string("&nbsp;&nbsp;Kugelwerk-Kennwort:<INPUT id=\"PassFeld\" TYPE=\"") +
+                (e.MaskPass ? "password" : "text") +
+                "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15> </p><p>");
+    if (e.CGI && e.MobilePages)
+        s.zeile("<input type=\"submit\" value=\"Absenden\" class=\"absenden\"><br>");
+    else if (e.MobilePages)
+        s.zeile(
+            "<INPUT TYPE=\"submit\" NAME=\"Abgeschickt\" VALUE=\"Senden\" id=\"Abgeschickt\" "
+            "class=\"absenden\"><br>");
+    else if (e.CGI)
         s.zeile("<input type=\"submit\" value=\"Absenden\"><br>");
     else
         s.zeile(
@@ -132,7 +146,8 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     s.zeile("<center><p>");
     s.zeile("<INPUT id=\"Spieltag\" TYPE=\"hidden\" NAME=\"Spieltag\" VALUE=\"" + N +
             "\" SIZE=3 MAXLENGTH=3><b>" + N + ". Spieltag </b>");
-    s.zeile(tabellenkopf(e, " Width=\"60%\"") + "<tr><td>");
+    s.zeile(tabellenkopf(e, e.MobilePages ? " Width=\"60%\" class=\"tippschein\"" : " Width=\"60%\"") +
+            "<tr><td>");
     s.zeile("<table border=\"0\" cellspacing=\"1\" cellpadding=\"1\" Width=\"100%\">");
 
     struct Popup {
@@ -141,24 +156,45 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     };
     std::vector<Popup> popups;
     const int spalten = std::min(plan.col_count(), 6);
+    // The cells' roles, for the narrow screen's arrangement of a match.
+    static const char* const kZellen[] = {"nr", "anpfiff", "heim", "gast", "tor-heim", "tor-gast"};
+    const bool mobil = e.MobilePages;
     for (int i = 0; i < plan.row_count(); ++i) {
-        std::string z = std::string("<tr class=\"") + zeilenklasse(i) + "\">";
+        std::string z = std::string("<tr class=\"") + zeilenklasse(i) +
+                        (mobil && i > 0 ? " spiel\">" : "\">");
         for (int j = 0; j < spalten; ++j) {
             const std::string& text = plan.at(i, j).text;
+            const std::string td =
+                mobil && i > 0 ? "<td" + nw + " class=\"" + kZellen[j] + "\">" : "<td" + nw + ">";
             if (i == 0) {
                 z += "<td" + nw + "><b>" + html_zelle(text) + "</b></td>";
             } else if (j < 4) {
-                z += "<td" + nw + ">" + html_zelle(text) + "</td>";
+                z += td + html_zelle(text) + "</td>";
             } else {
-                const std::string team = name_key(plan.at(i, j - 2).text);
-                z += "<td" + nw + "><INPUT id=\"Textfeld" + std::to_string(2 * i + j - 4) +
+                const std::string& name = plan.at(i, j - 2).text;
+                const std::string team = name_key(name);
+                z += td + "<INPUT id=\"Textfeld" + std::to_string(2 * i + j - 4) +
                      "\" TYPE=\"text\" NAME=\"Tipp_" + std::to_string(2 * i + j - 5) + ";" +
-                     attr(team) + "\" VALUE=\"\" SIZE=3 MAXLENGTH=2></td>";
+                     attr(team) + "\" VALUE=\"\" SIZE=3 MAXLENGTH=2";
+                if (mobil)
+                    z += " inputmode=\"numeric\" pattern=\"[0-9]*\" autocomplete=\"off\" "
+                         "aria-label=\"Tore " +
+                         attr(name) + " (Spiel " + std::to_string(i) + ")\"";
+                z += "></td>";
             }
         }
         if (o.Statistik) {
             if (i == 0) {
                 z += "<td> </td>";
+            } else if (mobil) {
+                const std::string& heim = plan.at(i, 2).text;
+                const std::string& gast = plan.at(i, 3).text;
+                const std::string k =
+                    SichererDateiname(heim + ":" + gast, "Spiel" + std::to_string(i));
+                z += "<td align=\"center\" class=\"info\"><a href=\"" + attr(k) +
+                     ".html\" onclick=\"return popup(this)\" title=\"Statistik f&uuml;r " +
+                     attr(heim + ":" + gast) + "\">Info</a></td>";
+                popups.push_back({k + ".html", heim, gast, i});
             } else {
                 const std::string& heim = plan.at(i, 2).text;
                 const std::string& gast = plan.at(i, 3).text;
@@ -182,23 +218,43 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
             z += (j == 0 ? std::string("noch nicht festgelegt") : std::to_string(j)) +
                  "<INPUT id=\"Joker\" TYPE=\"hidden\" NAME=\"Joker\" VALUE=\"" + std::to_string(j) +
                  "\" SIZE=2 MAXLENGTH=2>";
+        } else if (e.MobilePages) {
+            // A choice among the matches instead of a number to type.
+            s.zeile("<div class=\"wahl\" style=\"text-align: right;\"><label "
+                    "for=\"Joker\">Jokerspiel:</label>&nbsp;<select id=\"Joker\" name=\"Joker\" "
+                    "size=\"1\">");
+            s.zeile("<option value=\"\" selected>kein Joker</option>");
+            for (int i = 1; i < plan.row_count(); ++i)
+                s.zeile("<option value=\"" + std::to_string(i) + "\">" + std::to_string(i) + ": " +
+                        html_text(plan.at(i, 2).text) + " - " + html_text(plan.at(i, 3).text) +
+                        "</option>");
+            s.zeile("</select></div>");
+            z.clear();
         } else {
             z += "<INPUT id=\"Joker\" TYPE=\"text\" NAME=\"Joker\" VALUE=\"\" SIZE=2 MAXLENGTH=2>";
         }
-        s.zeile(z + "</div>");
+        if (!z.empty()) s.zeile(z + "</div>");
     }
     if (r.Regeln.SpieltagTorePunkte() != 0) {
         if (r.Regeln.AutoSpieltagTore() != 0)
             s.zeile(
                 "<div style=\"text-align: right;\"><INPUT id=\"Spieltagtore\" TYPE=\"hidden\" "
                 "NAME=\"Spieltagtore\" VALUE=\"0\" SIZE=2 MAXLENGTH=2></div>");
+        else if (e.MobilePages)
+            s.zeile(
+                "<div class=\"wahl\" style=\"text-align: right;\"><label "
+                "for=\"Spieltagtore\">Spieltagtore:</label>&nbsp;<INPUT id=\"Spieltagtore\" "
+                "TYPE=\"text\" NAME=\"Spieltagtore\" VALUE=\"\" SIZE=2 inputmode=\"numeric\" "
+                "pattern=\"[0-9]*\" autocomplete=\"off\"></div>");
         else
             s.zeile(
                 "<div style=\"text-align: right;\">Spieltagtore:&nbsp;<INPUT id=\"Spieltagtore\" "
                 "TYPE=\"text\" NAME=\"Spieltagtore\" VALUE=\"\" SIZE=2></div>");
     }
     s.zeile("</table>");
-    s.zeile("</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
+    s.zeile(e.MobilePages ? "</p><p><div class=\"wahl\" style=\"text-align: center;\"><label "
+                            "for=\"TipperWahl\">Tipper:</label>&nbsp;"
+                          : "</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
     formularende(e, r, s);
     formularhinweise(e, s);
     if (o.Navigation) Blaetterlinks(s, "Formular", d, AnzahlSpieltage(r));
@@ -268,7 +324,8 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
         if (!PositionBepunktet(r, art, p)) continue;
         const std::string pos = std::to_string(p);
         s.zeile(std::string("<tr class=\"") + zeilenklasse(p) + "\"><td width=\"30\">" + pos +
-                "</td><td><select name=\"Tabpos." + pos + ";\" size=\"1\">");
+                "</td><td><select name=\"Tabpos." + pos + ";\" size=\"1\"" +
+                (e.MobilePages ? " aria-label=\"Tabellenplatz " + pos + "\">" : ">"));
         s.zeile("<option selected>-- kein Team gesetzt --</option>");
         for (const auto& t : r.Teams)
             s.zeile("<option value=\"" + attr(name_key(t->Name)) + "\">" + html_text(t->Name) +
@@ -276,7 +333,8 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
         s.zeile("</select></td></tr>");
     }
     s.zeile("</table>");
-    s.zeile("</p><p>Tipper:&nbsp;");
+    s.zeile(e.MobilePages ? "</p><p><div class=\"wahl\"><label for=\"TipperWahl\">Tipper:</label>&nbsp;"
+                          : "</p><p>Tipper:&nbsp;");
     formularende(e, r, s);
     formularhinweise(e, s);
     PageFoot(lauf, s);

@@ -97,7 +97,8 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"TableCellPadding", "1"},
           {"TDWrap", "0"},
           {"TableColorMark", "0"},
-          {"NoEMailExport", "0"}}},
+          {"NoEMailExport", "0"},
+          {"MobilePages", "1"}}},
         {"Internet",
          {{"CGIURL", ""},
           {"CGIThanksURL", ""},
@@ -224,6 +225,7 @@ TEinstellungen alles_anders() {
     e.TDWrap = true;
     e.TableColorMark = true;
     e.NoEMailExport = true;
+    e.MobilePages = false;
     e.CGIURL = "https://example.org/tipp.php";
     e.CGIThanksURL = "https://example.org/danke.html";
     e.CGI = false;

@@ -143,6 +143,8 @@ void Chromium::ereignis(const Json& m) {
         std::string text = d.value("text", "");
         if (d.contains("exception")) text += " " + d["exception"].value("description", "");
         fehler_.push_back(text);
+    } else if (methode == "Page.frameRequestedNavigation") {
+        navigationen_.push_back(m["params"].value("url", ""));
     } else if (methode == "Runtime.consoleAPICalled" && m["params"].value("type", "") == "error") {
         fehler_.push_back("console.error: " + m["params"]["args"].dump());
     }
@@ -187,6 +189,23 @@ Json Chromium::auswerten(const std::string& ausdruck) {
     if (r.contains("exceptionDetails"))
         throw std::runtime_error("JavaScript failed: " + r["exceptionDetails"].dump());
     return r["result"].value("value", Json());
+}
+
+Json Chromium::auswerten_asynchron(const std::string& ausdruck) {
+    const Json r = befehl("Runtime.evaluate", {{"expression", ausdruck},
+                                               {"returnByValue", true},
+                                               {"awaitPromise", true}});
+    if (r.contains("exceptionDetails"))
+        throw std::runtime_error("JavaScript failed: " + r["exceptionDetails"].dump());
+    return r["result"].value("value", Json());
+}
+
+void Chromium::bildschirm(int breite, int hoehe, bool mobil) {
+    befehl("Emulation.setDeviceMetricsOverride", {{"width", breite},
+                                                  {"height", hoehe},
+                                                  {"deviceScaleFactor", 1},
+                                                  {"mobile", mobil}});
+    befehl("Emulation.setTouchEmulationEnabled", {{"enabled", mobil}});
 }
 
 void Chromium::auswerten_und_warten(const std::string& ausdruck) {

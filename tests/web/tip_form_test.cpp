@@ -48,6 +48,8 @@ class Formular : public ::testing::Test {
             .tipper("Hans", "hans@example.org", "geheim")
             .tipper("Kalle <K&K>", "kalle@example.org", "");
         e.HTMLEmail = "tipps@example.org";
+        // The pages as they were before the phone additions (tested on their own).
+        e.MobilePages = false;
     }
     TTipprunde& r() { return b.runde(); }
     std::string form(int d, Formularoptionen o = {}, const AssistentTabelle& a = {}) {
