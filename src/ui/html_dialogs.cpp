@@ -162,7 +162,11 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
     StyleSheetCheck = schalter(
         "StyleSheetCheck", "Farb- und Schriftartinformationen in Stylesheet\nspeichern (empfohlen)",
         e.StyleSheet);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, StyleSheetCheck})
+    CheckBox5 = schalter("CheckBox5", "Seiten für Smartphones", e.MobilePages);
+    CheckBox5->setToolTip(
+        u("Die Seiten passen sich schmalen Bildschirmen an und sind für Vorlese- und "
+          "Bedienhilfen beschriftet."));
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, StyleSheetCheck})
         l->addWidget(c);
     l->addWidget(knoepfe(this));
     zeige_farben();
@@ -176,6 +180,7 @@ void HtmlGestaltungDialog::uebernehmen() {
     e_.TDWrap = CheckBox2->isChecked();
     e_.TableColorMark = CheckBox3->isChecked();
     e_.NoEMailExport = CheckBox4->isChecked();
+    e_.MobilePages = CheckBox5->isChecked();
     e_.StyleSheet = StyleSheetCheck->isChecked();
 }
 

@@ -38,6 +38,7 @@ class HtmlGestaltungDialog : public QDialog {
     QCheckBox* CheckBox2 = nullptr;  // Zeilenumbruch
     QCheckBox* CheckBox3 = nullptr;  // Tagesbeste/-schlechteste
     QCheckBox* CheckBox4 = nullptr;  // no e-mail addresses on "tipper.html"
+    QCheckBox* CheckBox5 = nullptr;  // "Seiten für Smartphones"
     QCheckBox* StyleSheetCheck = nullptr;
     QLineEdit* Edit1 = nullptr;  // font name
     QLineEdit* Edit2 = nullptr;  // font size

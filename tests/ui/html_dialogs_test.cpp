@@ -54,10 +54,14 @@ TEST_F(HtmlBefehle, DesignDialogStoresTableAttributesAndKeepsColoursEvenWhenCanc
         d->RahmenbreiteEdit->setText(QStringLiteral("12"));
         d->ZellabstandEdit->setText(QStringLiteral("3"));
         d->CheckBox3->setChecked(true);
+        EXPECT_EQ(d->CheckBox5->text(), QStringLiteral("Seiten für Smartphones"));
+        EXPECT_TRUE(d->CheckBox5->isChecked());  // on by default
+        d->CheckBox5->click();
         d->farbeSetzen(5, Rgb::from_hex(0x123456));
         d->accept();
     });
     w().aktion(QStringLiteral("HTMLGestaltung1"))->trigger();
+    EXPECT_FALSE(w().einstellungen().MobilePages);
     EXPECT_EQ(w().einstellungen().TableBorderWidth, 0);
     EXPECT_EQ(w().einstellungen().TableCellSpacing, 3);
     EXPECT_TRUE(w().einstellungen().TableColorMark);
@@ -67,6 +71,7 @@ TEST_F(HtmlBefehle, DesignDialogStoresTableAttributesAndKeepsColoursEvenWhenCanc
     LiesAusgabeoptionen(w().store(), gelesen);
     EXPECT_EQ(gelesen.TableCellSpacing, 3);
     EXPECT_EQ(gelesen.TableHeadColor, Rgb::from_hex(0x123456));
+    EXPECT_FALSE(gelesen.MobilePages);
 
     QTimer::singleShot(0, [] {
         auto* d = dialog<ui::HtmlGestaltungDialog>();
