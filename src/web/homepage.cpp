@@ -134,12 +134,13 @@ std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
             z.push_back("<tr><td><b>" + std::string(f.label) + "</b></td>");
         // The fields stand in the order of their numbers: no tab order of their own,
         // which assistive technology would have to follow instead of the page's.
-        z.push_back("<td><input type=\"text\" name=\"" + std::string(f.name) + "\"" +
-                    (e.MobilePages ? " id=\"" + std::string(f.name) + "\"" : std::string()) +
-                    " size=\"" + std::to_string(f.groesse) + "\"" +
-                    (e.MobilePages ? std::string() : " tabindex=\"" + std::to_string(f.tab) + "\"") +
-                    (f.laenge > 0 ? " Maxlength=\"" + std::to_string(f.laenge) + "\"" : "") +
-                    " value=\"\"></td></tr>");
+        z.push_back(
+            "<td><input type=\"text\" name=\"" + std::string(f.name) + "\"" +
+            (e.MobilePages ? " id=\"" + std::string(f.name) + "\"" : std::string()) + " size=\"" +
+            std::to_string(f.groesse) + "\"" +
+            (e.MobilePages ? std::string() : " tabindex=\"" + std::to_string(f.tab) + "\"") +
+            (f.laenge > 0 ? " Maxlength=\"" + std::to_string(f.laenge) + "\"" : "") +
+            " value=\"\"></td></tr>");
     }
     z.emplace_back("</table>");
     if (e.MobilePages) {
@@ -235,6 +236,7 @@ class Homepagelauf {
         N_ = std::clamp(a.Aktuell, 1, kMaxSpieltage);
         lauf_.Spieltag = N_;
         zeit_ = a.Zeitpunkt != 0 ? a.Zeitpunkt : std::time(nullptr);
+        lauf_.Jetzt = zeit_;
         tage_ = Auswertungstage(a.AuswertungVon, a.AuswertungBis, N_);
         S_ = std::clamp(a.FormVon, 1, kMaxSpieltage);
         E_ = std::clamp(a.FormBis, S_, kMaxSpieltage);
@@ -499,9 +501,10 @@ class Homepagelauf {
     void tipperseite() {
         tipperstatistiken();
         std::vector<std::string> z = {
-            e_.MobilePages ? "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\" "
-                             "class=\"galerie\">"
-                           : "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\">",
+            e_.MobilePages
+                ? "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\" "
+                  "class=\"galerie\">"
+                : "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\">",
             "<tbody>"};
         for (std::size_t i = 0; i < r_.Tipper.size(); ++i) {
             const TTipper& t = *r_.Tipper[i];

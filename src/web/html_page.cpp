@@ -193,7 +193,7 @@ void FramesetHead(const HtmlLauf& lauf, HtmlSeite& s) {
     if (lauf.e.MobilePages)
         s.zeile(std::string("<script type=\"text/javascript\">if (window.matchMedia && "
                             "window.matchMedia('") +
-                kSchmalerBildschirm + "').matches) location.replace('navigation.html');</script>");
+                kSchmalesGeraet + "').matches) location.replace('navigation.html');</script>");
 }
 
 void PageFoot(const HtmlLauf& lauf, HtmlSeite& s) {

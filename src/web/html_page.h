@@ -5,6 +5,7 @@
 // so a failed export never leaves half a page behind.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -66,6 +67,9 @@ struct HtmlLauf {
     std::string Praefix;
     // The matchday of the menu entry "Aktueller Spieltag".
     int Spieltag = 1;
+    // The time of the run (seconds since 1970 UTC) for what depends on it,
+    // such as the matches a form shows closed; 0: the clock's.
+    std::int64_t Jetzt = 0;
     // Message boxes of the run ("Kann Datei ... nicht erzeugen!").
     std::function<void(const std::string&)> Meldung;
 

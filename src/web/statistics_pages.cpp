@@ -31,8 +31,8 @@ std::string bildtabelle(const TEinstellungen& e, const std::string& png, int bre
                         const std::string& name) {
     return "<table border=\"" + std::to_string(e.TableBorderWidth) + "\" cellspacing=\"" +
            std::to_string(e.TableCellSpacing) + "\" cellpadding=\"" +
-           std::to_string(e.TableCellPadding) + "\">\n<tr>\n<td><br><img SRC=\"" +
-           html_text(png) + "\" height=" + std::to_string(hoehe) + " width=" + std::to_string(breite) +
+           std::to_string(e.TableCellPadding) + "\">\n<tr>\n<td><br><img SRC=\"" + html_text(png) +
+           "\" height=" + std::to_string(hoehe) + " width=" + std::to_string(breite) +
            (e.MobilePages ? " alt=\"Formkurve von " + html_text(name) + "\"" : std::string()) +
            "></td>\n</tr>\n</table>\n";
 }
@@ -83,8 +83,8 @@ bool TeamStatistikSeite(HtmlLauf& lauf, TTipprunde& r, Uebersichtsquelle& q, con
         {kopf + " Ergebnisverteilung", GridToHTML(s.Ergebnisverteilung, stil)},
         {kopf + W(" Ergebnishäufigkeit"), GridToHTML(s.Ergebnishaeufigkeit, stil)},
         {kopf + " Spieltage", GridToHTML(s.Spieltage, stil)},
-        {kopf + " Formkurve", bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width,
-                                          s.Formkurve.height, team.Name)},
+        {kopf + " Formkurve",
+         bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width, s.Formkurve.height, team.Name)},
     };
     return schreibe_seite(lauf, pfad, s.Formkurve, z, teile, true);
 }
@@ -101,8 +101,8 @@ bool TipperStatistikSeite(HtmlLauf& lauf, TTipprunde& r, Uebersichtsquelle& q,
         {kopf + W(" Ergebnishäufigkeit"), GridToHTML(s.Ergebnishaeufigkeit, stil)},
         {kopf + " Punkteverteilung", GridToHTML(s.Punkteverteilung, stil)},
         {kopf + " Bester/Schlechtester Tipptag", GridToHTML(s.Tipptage, stil)},
-        {kopf + " Formkurve", bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width,
-                                          s.Formkurve.height, name)},
+        {kopf + " Formkurve",
+         bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width, s.Formkurve.height, name)},
         {"Statistik: Ligatabelle nach " + name, GridToHTML(s.Ligatabelle, stil)},
         {W("Statistik: Sortierung nach Punktelieferanten für ") + name,
          GridToHTML(s.Punktelieferanten, stil)},

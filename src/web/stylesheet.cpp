@@ -177,7 +177,8 @@ std::string schmal(const TEinstellungen& e, bool block_variante) {
     // The plain pages keep the chosen size where it is larger.
     const int text = std::max(15, (e.HTMLFontSize * 4 + 2) / 3);
     const std::string px = std::to_string(text) + "px";
-    std::string t = std::string("@media screen and ") + kSchmalerBildschirm + " {\n";
+    std::string t = std::string("@media screen and ") +
+                    (block_variante ? kSchmalerBildschirm : kSchmalesGeraet) + " {\n";
     const auto regel = [&t](const char* selektor, const std::string& deklarationen) {
         t += std::string("  ") + selektor + " { " + deklarationen + " }\n";
     };

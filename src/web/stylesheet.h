@@ -12,9 +12,12 @@ namespace kw {
 
 inline constexpr const char* kStylesheetDatei = "kugelwerkbl.css";
 
-// The media query of the pages' part for narrow screens (phones, and any
-// window narrower than the homepage's 980 pixels).
+// The media queries of the pages' part for narrow screens: the homepage's
+// blocks for phones and any window narrower than their 980 pixels; the plain
+// pages (the frame structure's among them) for phones and tablets only, since
+// the frames of a desktop's frameset are narrow themselves.
 inline constexpr const char* kSchmalerBildschirm = "(max-width: 999px)";
+inline constexpr const char* kSchmalesGeraet = "(max-device-width: 999px)";
 
 enum class Stilvariante {
     Schlicht,        // the file of plain pages, with its two body rules

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <ctime>
+
+#include "model/kickoff.h"
 #include "model/schedule.h"
 #include "model/text.h"
+#include "model/tip_closing.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
 #include "web/password_check.h"
@@ -91,6 +95,39 @@ void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
     s.zeile("</form>");
 }
 
+// Closes the fields of the matches whose kick-off has come while the form is
+// open (the browser's clock; the form script and the import check again).
+void anpfiff_skript(HtmlSeite& s) {
+    for (const char* z : {
+             "<script type=\"text/javascript\">",
+             "<!--",
+             "function kwAnpfiff() {",
+             "  var jetzt = new Date().getTime();",
+             "  var zeilen = document.getElementsByTagName('tr');",
+             "  for (var i = 0; i < zeilen.length; ++i) {",
+             "    var z = zeilen[i], anpfiff = z.getAttribute('data-anpfiff');",
+             "    if (!anpfiff || Number(anpfiff) > jetzt || / geschlossen/.test(z.className)) "
+             "continue;",
+             "    z.className += ' geschlossen';",
+             "    if (z.cells.length > 1) z.cells[1].appendChild(document.createTextNode(' "
+             "angepfiffen'));",
+             "    var felder = z.getElementsByTagName('input');",
+             "    for (var j = 0; j < felder.length; ++j) { felder[j].value = ''; "
+             "felder[j].readOnly = true; }",
+             "    var joker = document.getElementById('Joker');",
+             "    if (joker && joker.options) for (var k = 0; k < joker.options.length; ++k)",
+             "      if (joker.options[k].value === z.getAttribute('data-spiel')) "
+             "joker.options[k].disabled = true;",
+             "  }",
+             "}",
+             "kwAnpfiff();",
+             "window.setInterval(kwAnpfiff, 30000);",
+             "// -->",
+             "</script>",
+         })
+        s.zeile(z);
+}
+
 // Lines 15 to 17 of both forms: where the data goes, the note of mail forms.
 void formularhinweise(const TEinstellungen& e, HtmlSeite& s) {
     s.zeile(
@@ -146,8 +183,9 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     s.zeile("<center><p>");
     s.zeile("<INPUT id=\"Spieltag\" TYPE=\"hidden\" NAME=\"Spieltag\" VALUE=\"" + N +
             "\" SIZE=3 MAXLENGTH=3><b>" + N + ". Spieltag </b>");
-    s.zeile(tabellenkopf(e, e.MobilePages ? " Width=\"60%\" class=\"tippschein\"" : " Width=\"60%\"") +
-            "<tr><td>");
+    s.zeile(
+        tabellenkopf(e, e.MobilePages ? " Width=\"60%\" class=\"tippschein\"" : " Width=\"60%\"") +
+        "<tr><td>");
     s.zeile("<table border=\"0\" cellspacing=\"1\" cellpadding=\"1\" Width=\"100%\">");
 
     struct Popup {
@@ -159,9 +197,24 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     // The cells' roles, for the narrow screen's arrangement of a match.
     static const char* const kZellen[] = {"nr", "anpfiff", "heim", "gast", "tor-heim", "tor-gast"};
     const bool mobil = e.MobilePages;
+    // "Tipps nach Anpfiff nicht annehmen": a match that has kicked off shows
+    // as closed, now and (by the script below) when its time comes.
+    const bool sperre = TippsNachAnpfiffGesperrt(r);
+    const std::int64_t jetzt = lauf.Jetzt != 0 ? lauf.Jetzt : std::time(nullptr);
+    std::vector<int> geschlossen;
+    bool mit_anpfiff = false;
     for (int i = 0; i < plan.row_count(); ++i) {
+        const std::optional<std::int64_t> anstoss =
+            sperre && i > 0 ? AnstossZeitpunkt(r, d, i) : std::nullopt;
+        const bool zu = anstoss && *anstoss <= jetzt;
+        if (zu) geschlossen.push_back(i);
+        mit_anpfiff = mit_anpfiff || anstoss.has_value();
         std::string z = std::string("<tr class=\"") + zeilenklasse(i) +
-                        (mobil && i > 0 ? " spiel\">" : "\">");
+                        (mobil && i > 0 ? " spiel" : "") + (zu ? " geschlossen" : "") + "\"";
+        if (anstoss)
+            z += " data-spiel=\"" + std::to_string(i) + "\" data-anpfiff=\"" +
+                 std::to_string(*anstoss * 1000) + "\"";
+        z += ">";
         for (int j = 0; j < spalten; ++j) {
             const std::string& text = plan.at(i, j).text;
             const std::string td =
@@ -169,7 +222,7 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
             if (i == 0) {
                 z += "<td" + nw + "><b>" + html_zelle(text) + "</b></td>";
             } else if (j < 4) {
-                z += td + html_zelle(text) + "</td>";
+                z += td + html_zelle(text) + (zu && j == 1 ? " angepfiffen" : "") + "</td>";
             } else {
                 const std::string& name = plan.at(i, j - 2).text;
                 const std::string team = name_key(name);
@@ -179,7 +232,9 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
                 if (mobil)
                     z += " inputmode=\"numeric\" pattern=\"[0-9]*\" autocomplete=\"off\" "
                          "aria-label=\"Tore " +
-                         attr(name) + " (Spiel " + std::to_string(i) + ")\"";
+                         attr(name) + " (Spiel " + std::to_string(i) +
+                         (zu ? ", angepfiffen)\"" : ")\"");
+                if (zu) z += " readonly";
                 z += "></td>";
             }
         }
@@ -220,14 +275,18 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
                  "\" SIZE=2 MAXLENGTH=2>";
         } else if (e.MobilePages) {
             // A choice among the matches instead of a number to type.
-            s.zeile("<div class=\"wahl\" style=\"text-align: right;\"><label "
-                    "for=\"Joker\">Jokerspiel:</label>&nbsp;<select id=\"Joker\" name=\"Joker\" "
-                    "size=\"1\">");
+            s.zeile(
+                "<div class=\"wahl\" style=\"text-align: right;\"><label "
+                "for=\"Joker\">Jokerspiel:</label>&nbsp;<select id=\"Joker\" name=\"Joker\" "
+                "size=\"1\">");
             s.zeile("<option value=\"\" selected>kein Joker</option>");
             for (int i = 1; i < plan.row_count(); ++i)
-                s.zeile("<option value=\"" + std::to_string(i) + "\">" + std::to_string(i) + ": " +
-                        html_text(plan.at(i, 2).text) + " - " + html_text(plan.at(i, 3).text) +
-                        "</option>");
+                s.zeile("<option value=\"" + std::to_string(i) + "\"" +
+                        (std::find(geschlossen.begin(), geschlossen.end(), i) != geschlossen.end()
+                             ? " disabled"
+                             : "") +
+                        ">" + std::to_string(i) + ": " + html_text(plan.at(i, 2).text) + " - " +
+                        html_text(plan.at(i, 3).text) + "</option>");
             s.zeile("</select></div>");
             z.clear();
         } else {
@@ -256,6 +315,7 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
                             "for=\"TipperWahl\">Tipper:</label>&nbsp;"
                           : "</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
     formularende(e, r, s);
+    if (mit_anpfiff) anpfiff_skript(s);
     formularhinweise(e, s);
     if (o.Navigation) Blaetterlinks(s, "Formular", d, AnzahlSpieltage(r));
     PageFoot(lauf, s);
@@ -333,8 +393,9 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
         s.zeile("</select></td></tr>");
     }
     s.zeile("</table>");
-    s.zeile(e.MobilePages ? "</p><p><div class=\"wahl\"><label for=\"TipperWahl\">Tipper:</label>&nbsp;"
-                          : "</p><p>Tipper:&nbsp;");
+    s.zeile(e.MobilePages
+                ? "</p><p><div class=\"wahl\"><label for=\"TipperWahl\">Tipper:</label>&nbsp;"
+                : "</p><p>Tipper:&nbsp;");
     formularende(e, r, s);
     formularhinweise(e, s);
     PageFoot(lauf, s);

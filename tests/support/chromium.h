@@ -44,8 +44,8 @@ class Chromium {
     const std::vector<std::string>& fehler() const { return fehler_; }
 
   private:
-    nlohmann::json befehl(const std::string& methode, nlohmann::json params = nlohmann::json::object(),
-                          bool sitzung = true);
+    nlohmann::json befehl(const std::string& methode,
+                          nlohmann::json params = nlohmann::json::object(), bool sitzung = true);
     nlohmann::json naechste(std::chrono::steady_clock::time_point bis);
     void ereignis(const nlohmann::json& m);
     void warte_auf_laden(std::chrono::seconds zeit);
