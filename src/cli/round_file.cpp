@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/console_dialogs.h"
 #include "files/game_file.h"
+#include "model/tip_closing.h"
 
 namespace kw::cli {
 
@@ -12,7 +13,10 @@ bool OeffneSpieldatei(const std::string& pfad, TTipprunde& runde, bool neu_erlau
                       bool zum_speichern) {
     Programmstart(runde);
     std::error_code ec;
-    if (neu_erlaubt && !std::filesystem::exists(pfad, ec)) return true;
+    if (neu_erlaubt && !std::filesystem::exists(pfad, ec)) {
+        NeueRundeVoreinstellungen(runde);
+        return true;
+    }
     KonsolenDialoge dialoge;
     TKgwkCryptLib kompressor;
     KonfiguriereKompressor(kompressor);

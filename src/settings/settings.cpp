@@ -178,6 +178,7 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.text("CGIThanksURL", e.CGIThanksURL, d.CGIThanksURL, kLangText);
     v.schalter("CGI", e.CGI, d.CGI);
     v.schalter("KugelwerkSkript", e.KugelwerkSkript, d.KugelwerkSkript);
+    v.schalter("HomepageScript", e.HomepageScript, d.HomepageScript);
     v.schalter("Opera", e.Opera, d.Opera);
     v.schalter("MaskPass", e.MaskPass, d.MaskPass);
     v.schalter("MD5Check", e.MD5Check, d.MD5Check);
@@ -313,6 +314,9 @@ void SchreibeAusgabeoptionen(SettingsStore& store, const TEinstellungen& e) {
 void LiesInternetoptionen(const SettingsStore& store, TEinstellungen& e) {
     lies(store, e, internetoptionen);
     e.ImportManipulationen = !e.KeepManipulation;
+    // Stored by an older program: the hosted script it chose by default never
+    // answered, so its forms go to the homepage's script; an own script stays.
+    if (!store.read("Internet", "HomepageScript")) e.HomepageScript = e.KugelwerkSkript;
 }
 
 void SchreibeInternetoptionen(SettingsStore& store, TEinstellungen& e) {

@@ -60,6 +60,7 @@ class FormulareinstellungenDialog : public QDialog {
     QLineEdit* HTMLEmail = nullptr;
     QCheckBox* MaskPasswortCheck = nullptr;
     QCheckBox* CGIIntCheck = nullptr;
+    QRadioButton* HomepageSkript = nullptr;  // the script written with the homepage
     QRadioButton* EigenSkript = nullptr;
     QRadioButton* KugelwerkSkript = nullptr;
     QLineEdit* CGIStrEdit = nullptr;

@@ -19,6 +19,7 @@
 #include "web/block_frame.h"
 #include "web/calendar.h"
 #include "web/confirmation_page.h"
+#include "web/form_script.h"
 #include "web/form_settings.h"
 #include "web/grid_table.h"
 #include "web/homepage_frames.h"
@@ -98,10 +99,10 @@ std::vector<std::string> impressumzeilen(const TEinstellungen& e, const std::str
 std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
     const std::string adresse = html_text(e.HTMLEmail);
     std::vector<std::string> z = {
-        std::string("<form METHOD=\"POST\" ACTION=\"") + net::kAnmeldeSkriptURL + "\">",
+        "<form METHOD=\"POST\" ACTION=\"" + html_text(Anmeldeziel(e)) + "\">",
         "<input type=\"hidden\" name=\"recipient\" value=\"" + adresse + "\">",
         "<input type=\"hidden\" name=\"subject\" value=\"Kugelwerk BL Anmeldung\">",
-        std::string("<input type=\"hidden\" name=\"redirect\" value=\"") + net::kAnmeldeOkayURL +
+        "<input type=\"hidden\" name=\"redirect\" value=\"" + html_text(Anmeldeweiterleitung(e)) +
             "\">",
         "<input type=\"hidden\" name=\"required\" value=\"Name,Vorname,Tipper,E-Mail,Kennwort\">",
         "<INPUT id=\"-\" TYPE=\"hidden\" NAME=\"-\" VALUE=\" Diese Email wurde erzeugt mit einem "
@@ -257,6 +258,7 @@ class Homepagelauf {
         else
             rahmen();
         kalender();
+        if (HomepageSkriptAktiv(e_) && (e_.TipSubmit || e_.Registration)) formularskript();
         r_.AktuellerSpieltag = N_;
         for (const fs::path& o : lauf_.StylesheetOrdner) dateien_.push_back(o / "kugelwerkbl.css");
         // A page written twice (the current matchday among the evaluation
@@ -543,6 +545,15 @@ class Homepagelauf {
         try {
             SchreibeSpielplankalender(r_, p.string(), zeit_);
             dateien_.push_back(p);
+        } catch (const Fehler& f) {
+            fehler(f.what());
+        }
+    }
+
+    // Our form-mail script with its configuration, beside the pages.
+    void formularskript() {
+        try {
+            merke(SchreibeFormularSkript(a_.Ordner, r_, e_));
         } catch (const Fehler& f) {
             fehler(f.what());
         }

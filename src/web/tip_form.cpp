@@ -8,6 +8,7 @@
 #include "model/schedule.h"
 #include "model/text.h"
 #include "model/tip_closing.h"
+#include "web/form_script.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
 #include "web/password_check.h"
@@ -27,15 +28,16 @@ std::string attr(const std::string& cp1252) {
 
 // The form element and the hidden fields of a web script. `betreff` is the
 // subject a script mails with, `mailto_betreff` the one of the mailto address.
-void formularkopf(const TEinstellungen& e, HtmlSeite& s, const std::string& betreff,
+void formularkopf(const HtmlLauf& lauf, HtmlSeite& s, const std::string& betreff,
                   const char* mail_name, const std::string& mailto_betreff) {
+    const TEinstellungen& e = lauf.e;
     const std::string adresse = attr(e.HTMLEmail);
     if (e.CGI) {
-        const std::string ziel = e.KugelwerkSkript ? std::string(kTippSkript) : attr(e.CGIURL);
-        s.zeile("<form METHOD=\"POST\" ACTION=\"" + ziel + "\">");
+        s.zeile("<form METHOD=\"POST\" ACTION=\"" + attr(Formularziel(e, lauf.Praefix)) + "\">");
         s.zeile("<input type=\"hidden\" name=\"recipient\" value=\"" + adresse + "\">");
         s.zeile("<input type=\"hidden\" name=\"subject\" value=\"" + attr(betreff) + "\">");
-        s.zeile("<input type=\"hidden\" name=\"redirect\" value=\"" + attr(e.CGIThanksURL) + "\">");
+        s.zeile("<input type=\"hidden\" name=\"redirect\" value=\"" +
+                attr(Formularweiterleitung(e)) + "\">");
         s.zeile("<input type=\"hidden\" name=\"required\" value=\"Code\">");
     } else if (e.Opera) {
         s.zeile("<form NAME=\"KugelwerkBLFormular\" ACTION=\"mailto:" + adresse +
@@ -179,7 +181,7 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     HtmlSeite s(pfad);
     PageHead(lauf, s, Koerperstil::Schlicht, o.Statistik);
     s.zeile(font_element(e) + "<center>");
-    formularkopf(e, s, N + ".Spieltag", "KugelwerkBLFormular", N + ".Spieltag");
+    formularkopf(lauf, s, N + ".Spieltag", "KugelwerkBLFormular", N + ".Spieltag");
     s.zeile("<center><p>");
     s.zeile("<INPUT id=\"Spieltag\" TYPE=\"hidden\" NAME=\"Spieltag\" VALUE=\"" + N +
             "\" SIZE=3 MAXLENGTH=3><b>" + N + ". Spieltag </b>");
@@ -371,7 +373,7 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
     HtmlSeite s(pfad);
     PageHead(lauf, s, Koerperstil::Schlicht, false);
     s.zeile(font_element(e) + "<center>");
-    formularkopf(e, s, schluessel, "KugelwerkEMFormular", schluessel);
+    formularkopf(lauf, s, schluessel, "KugelwerkEMFormular", schluessel);
     s.zeile("<center><p>");
     s.zeile("<INPUT id=\"Tabellentipp\" TYPE=\"hidden\" NAME=\"Tabellentipp\" VALUE=\"" +
             attr(schluessel) + "\" SIZE=3 MAXLENGTH=3><b>" + html_text(titel) + "</b>");

@@ -104,6 +104,7 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"CGIThanksURL", ""},
           {"CGI", "1"},
           {"KugelwerkSkript", "1"},
+          {"HomepageScript", "1"},
           {"Opera", "0"},
           {"MaskPass", "1"},
           {"MD5Check", "0"},
@@ -230,6 +231,7 @@ TEinstellungen alles_anders() {
     e.CGIThanksURL = "https://example.org/danke.html";
     e.CGI = false;
     e.KugelwerkSkript = false;
+    e.HomepageScript = false;
     e.Opera = true;
     e.MaskPass = false;
     e.MD5Check = true;

@@ -91,7 +91,9 @@ TEST_F(HtmlBefehle, FormSettingsWarnAboutThePasswordCheck) {
         ASSERT_NE(d, nullptr);
         d->HTMLEmail->setText(QStringLiteral("  tipps@example.org "));
         d->md5checkbox->click();
-        d->EigenSkript->setChecked(true);
+        // The homepage's own script is the default; the organiser's own is chosen here.
+        EXPECT_TRUE(d->HomepageSkript->isChecked());
+        d->EigenSkript->click();
         d->CGIStrEdit->setText(QStringLiteral("https://tipps.example.org/skript.php"));
         d->accept();
     });
@@ -102,6 +104,7 @@ TEST_F(HtmlBefehle, FormSettingsWarnAboutThePasswordCheck) {
     EXPECT_EQ(e.HTMLEmail, "tipps@example.org");
     EXPECT_TRUE(e.MD5Check);
     EXPECT_FALSE(e.KugelwerkSkript);
+    EXPECT_FALSE(e.HomepageScript);
     EXPECT_EQ(e.CGIURL, "https://tipps.example.org/skript.php");
 }
 
