@@ -20,7 +20,9 @@ int hexwert(char c) {
     return -1;
 }
 
-std::string prozent_dekodiert(std::string_view s) {
+}  // namespace
+
+std::string ProzentDekodiert(std::string_view s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '+') {
@@ -35,6 +37,8 @@ std::string prozent_dekodiert(std::string_view s) {
     }
     return out;
 }
+
+namespace {
 
 // Text that was UTF-8 and got read as Windows-1252 (once or twice) as what it
 // was; a line that is no such text stays as it is.
@@ -80,7 +84,7 @@ std::vector<std::string> BrowserFormularZeilen(const std::vector<std::string>& z
     for (const auto& zeile : z) ganz += zeile;
     const bool kodiert = (enthaelt(ganz, "%0D%0A") || enthaelt(ganz, "%0A")) &&
                          (enthaelt(ganz, "Diese%20Email") || enthaelt(ganz, "Diese+Email"));
-    if (kodiert) z = ZeilenAusText(prozent_dekodiert(ganz));
+    if (kodiert) z = ZeilenAusText(ProzentDekodiert(ganz));
 
     bool formular = false, mailform = false;
     for (const auto& zeile : z) {

@@ -9,9 +9,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kw {
+
+// A URL-encoded text decoded: "+" a blank, "%" and two hexadecimal digits
+// the byte they name; anything else as it stands.
+std::string ProzentDekodiert(std::string_view text);
 
 // The form's lines when `zeilen` (Windows-1252, as the mail decoder gives
 // them) are a browser's body of one of our mail forms; the lines unchanged

@@ -375,24 +375,7 @@ class Parser {
 
     // Kind C, step 1: a one-line body is the URL-encoded form.
     void url_kodiert_aufteilen() {
-        std::string roh = z_[0], text;
-        auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        for (std::size_t i = 0; i < roh.size(); ++i) {
-            if (roh[i] == '+') {
-                text += ' ';
-            } else if (roh[i] == '%' && i + 2 < roh.size() && hex(roh[i + 1]) >= 0 &&
-                       hex(roh[i + 2]) >= 0) {
-                text += static_cast<char>(hex(roh[i + 1]) * 16 + hex(roh[i + 2]));
-                i += 2;
-            } else {
-                text += roh[i];
-            }
-        }
+        const std::string text = ProzentDekodiert(z_[0]);
         z_.clear();
         std::size_t anfang = 0;
         for (;;) {

@@ -75,6 +75,13 @@ std::vector<std::string> sprungliste_anfang(const TEinstellungen& e) {
     return z;
 }
 
+// The drop-down list of a jump-list page; named for assistive technology.
+std::string sprungwahl(const TEinstellungen& e, const char* einrueckung) {
+    return std::string(einrueckung) + "<select name=\"select\" " +
+           (e.MobilePages ? "aria-label=\"Spieltag ausw&auml;hlen\" " : "") +
+           "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',this,1)\">";
+}
+
 std::string option(const std::string& wert, const std::string& text) {
     return "<option value=\"" + wert + "\">" + text + "</option>";
 }
@@ -200,15 +207,9 @@ std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellu
                      "      <p>",
                      "      <br>",
                      "        <form name=\"form1\" method=\"post\" action=\"\">",
-                     e.MobilePages ? "          <select name=\"select\" aria-label=\"Spieltag "
-                                     "ausw&auml;hlen\" "
-                                     "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',"
-                                     "this,1)\">"
-                                   : "          <select name=\"select\" "
-                                     "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',"
-                                     "this,1)\">",
-                     "            <option selected>------ Bitte w&auml;hlen ------</option>",
                  });
+    z.push_back(sprungwahl(e, "          "));
+    z.emplace_back("            <option selected>------ Bitte w&auml;hlen ------</option>");
     const bool tabelle = e.TipSubmit && e.TipTableForm;
     for (int n = von; n <= bis; ++n) {
         if (tabelle && !halbrunden(r) && n == von)
@@ -247,15 +248,9 @@ std::vector<std::string> AuswertungsSprungliste(const TTipprunde& r, const TEins
                      "    <p>",
                      "      <center> ",
                      "      <form name=\"form1\" method=\"post\" action=\"\">",
-                     e.MobilePages ? "        <select name=\"select\" aria-label=\"Spieltag "
-                                     "ausw&auml;hlen\" "
-                                     "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',"
-                                     "this,1)\">"
-                                   : "        <select name=\"select\" "
-                                     "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',"
-                                     "this,1)\">",
-                     "          <option selected>--- Bitte w&auml;hlen ---</option>",
                  });
+    z.push_back(sprungwahl(e, "        "));
+    z.emplace_back("          <option selected>--- Bitte w&auml;hlen ---</option>");
     const bool aufwaerts = tage.size() < 2 || tage.front() < tage.back();
     const int hoechster = tage.empty() ? 0 : *std::max_element(tage.begin(), tage.end());
     for (int d : tage) {

@@ -25,19 +25,6 @@ std::string aufgezeichnet() {
     return s;
 }
 
-std::string prozent_dekodiert(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // Every byte but letters and digits percent-encoded (UTF-8 text).
 std::string prozent_kodiert(const std::string& s) {
     std::string out;
@@ -78,7 +65,7 @@ TEST(BrowserMail, BodiesOfChromiumAndFirefoxBecomeTheFormsFields) {
         {"Chromium, left percent-encoded and wrapped by the mail program",
          {chromium.substr(0, 76), chromium.substr(76, 76), chromium.substr(152)}},
         {"Chromium, decoded once as UTF-8",
-         ZeilenAusText(utf8_to_cp1252(prozent_dekodiert(chromium)))},
+         ZeilenAusText(utf8_to_cp1252(test::prozent_dekodiert(chromium)))},
         {"Firefox, left percent-encoded", {prozent_kodiert(kFelder)}},
         {"Firefox, decoded", ZeilenAusText(utf8_to_cp1252(kFelder))},
     };

@@ -18,15 +18,8 @@
 namespace kw {
 namespace {
 
+using test::berichte_text;
 using test::tipps_text;
-
-std::string berichte_text(const std::vector<Bericht>& berichte) {
-    std::string s;
-    for (const Bericht& b : berichte)
-        s += std::string(b.art == Bericht::Art::Meldung ? "[box] " : "[log] ") +
-             cp1252_to_utf8(b.text) + "\n";
-    return s;
-}
 
 std::string formular(const std::string& tipps, int joker, int tore = 0) {
     std::string t =

@@ -27,19 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string prozent_dekodiert(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 TEST(Mailformular, BodiesAsChromiumSendsThemReachTheRound) {
     test::RundeBauer b;
     b.teams({"Nordstadt", "Blau&Weiß", "Ostheim", "Westdorf"})
@@ -100,7 +87,7 @@ TEST(Mailformular, BodiesAsChromiumSendsThemReachTheRound) {
          "From: joerg@example.org\r\nTo: tipps@example.org\r\nSubject: 1.Spieltag\r\n"
          "Date: Sat, 24 Aug 2024 10:00:00 +0200\r\nMIME-Version: 1.0\r\n"
          "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" +
-             prozent_dekodiert(body)},
+             test::prozent_dekodiert(body)},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wie);

@@ -132,11 +132,8 @@ class Smartphone : public ::testing::Test {
     static void TearDownTestSuite() { dir_.reset(); }
 
     static void erzeuge(const std::string& name, const std::string& ini) {
-        const fs::path datei = dir_->path() / (name + ".ini");
-        test::write_file(datei, ini);
         const auto lauf =
-            test::run_program(KW_CLI, {"homepage", kDemo.string(), (dir_->path() / name).string(),
-                                       "--einstellungen", datei.string()});
+            test::erzeuge_homepage(KW_CLI, kDemo.string(), (dir_->path() / name).string(), ini);
         ASSERT_EQ(lauf.exit_code, 0) << lauf.err;
     }
     static fs::path site(const std::string& name) { return dir_->path() / name; }
