@@ -196,10 +196,12 @@ std::string schmal(const TEinstellungen& e, bool block_variante) {
     }
     regel("a:link, a:visited, a:active, a:hover", "font-size:16px");
     regel("a",
-          "display:inline-flex; align-items:center; justify-content:center; min-height:44px; "
+          "display:inline-flex; align-items:center; min-height:44px; "
           "min-width:44px; box-sizing:border-box; white-space:normal; overflow-wrap:anywhere");
     if (block_variante)
-        regel("a.menu", "display:flex; flex:1 1 40%; padding:4px; white-space:normal");
+        regel("a.menu",
+              "display:flex; justify-content:center; flex:1 1 40%; padding:4px; "
+              "white-space:normal");
     regel("input, select, textarea, button",
           "font-size:16px; min-height:44px; min-width:44px; box-sizing:border-box; "
           "max-width:100%");
