@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "cli/commands.h"
+#include "model/tip_closing.h"
 
 namespace kw::cli {
 
@@ -14,7 +15,10 @@ Befehlsdatei::Befehlsdatei(TTipprunde& runde) : datei(runde, kompressor, einstel
 bool OeffneSpieldatei(const std::string& pfad, TTipprunde& runde, bool neu_erlaubt) {
     Befehlsdatei b(runde);
     std::error_code ec;
-    if (neu_erlaubt && !std::filesystem::exists(pfad, ec)) return true;
+    if (neu_erlaubt && !std::filesystem::exists(pfad, ec)) {
+        NeueRundeVoreinstellungen(runde);
+        return true;
+    }
     return b.datei.OeffnenFallsVorhanden(pfad);
 }
 

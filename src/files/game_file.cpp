@@ -13,6 +13,7 @@
 #include "files/temp_file.h"
 #include "model/error.h"
 #include "model/text.h"
+#include "model/tip_closing.h"
 
 namespace fs = std::filesystem;
 
@@ -306,6 +307,7 @@ Spieldatei::Bearbeitung Spieldatei::OeffnenZumAendern(const std::string& pfad, b
     // Where no lock file can be made, nobody can save either.
     const bool darf_speichern = sperre_->Nimm() != Dateisperre::Stand::Besetzt;
     if (neu_erlaubt && !vorhanden(pfad)) {
+        NeueRundeVoreinstellungen(runde_);
         SpeichernName = pfad;
     } else if (!OeffnenFallsVorhanden(pfad)) {
         return b;

@@ -1,5 +1,7 @@
 #include "intake/clipboard_import.h"
 
+#include <ctime>
+
 #include "model/schedule.h"
 
 namespace kw {
@@ -16,6 +18,8 @@ TippImport ZwischenablageImport(TTipprunde& runde, std::string_view text, int ak
     p.PartAccept = schalter.PartAccept;
     p.AktuellerTipper = aktueller_tipper;
     p.Tipperwahl = tipperwahl;
+    // Tips from the clipboard count as sent now.
+    p.Absendezeit = static_cast<std::int64_t>(std::time(nullptr));
     std::vector<std::string> zeilen = ZeilenAusText(text);
     return TippTextImport(runde, zeilen, p);
 }

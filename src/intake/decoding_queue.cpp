@@ -12,6 +12,7 @@ GeleseneMail LiesMail(std::string_view roh) {
         Mail m = DecodiereMail(roh);
         g.zeilen = std::move(m.Zeilen);
         g.betreff_von = m.Betreff + " von " + m.Absender;
+        g.zeitpunkt = m.Zeitpunkt;
     } catch (const Fehler& f) {
         g.fehler = f.what();
         g.zeilen = ZeilenAusText(roh);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,9 +18,10 @@ namespace kw {
 
 // A fetched mail as the import keeps it.
 struct GeleseneMail {
-    std::vector<std::string> zeilen;  // the text body, Windows-1252
-    std::string fehler;               // the decoder's message for a broken mail
-    std::string betreff_von;          // "Betreff von Absender", or the message
+    std::vector<std::string> zeilen;        // the text body, Windows-1252
+    std::string fehler;                     // the decoder's message for a broken mail
+    std::string betreff_von;                // "Betreff von Absender", or the message
+    std::optional<std::int64_t> zeitpunkt;  // when it was sent (its "Date")
 };
 
 // Decodes one mail. A broken mail keeps its raw lines, so that it can be

@@ -175,6 +175,9 @@ Mail DecodiereMail(std::string_view roh) {
     // again would cost more than the rest of a small mail.
     mail.Absender = mail.Kopf("From");
     mail.Datum = mail.Kopf("Date");
+    if (!mail.Datum.empty())
+        if (GDateTime* datum = g_mime_message_get_date(nachricht.get()))
+            mail.Zeitpunkt = g_date_time_to_unix(datum);
 
     Fund f;
     suche(g_mime_message_get_mime_part(nachricht.get()), f, 0);

@@ -2,6 +2,8 @@
 // fields and its text body in lines, all in Windows-1252, for the tip parser.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +16,9 @@ struct Mail {
     std::string Betreff;
     std::string Absender;  // "Name <address>" as the From field gives it
     std::string Datum;
+    // The instant of "Date" in seconds since 1970 UTC; nothing when the
+    // field is missing or no date.
+    std::optional<std::int64_t> Zeitpunkt;
     std::vector<std::string> Zeilen;  // the text body
 
     // The value of the first header field of that name (any case), or "".

@@ -1,7 +1,9 @@
 #include "intake/mailbox_import.h"
 
 #include <algorithm>
+#include <ctime>
 
+#include "intake/browser_mail.h"
 #include "intake/decoding_queue.h"
 #include "intake/text_lines.h"
 #include "intake/tip_parser.h"
@@ -106,6 +108,7 @@ PostfachImport::Nachricht PostfachImport::aus(GeleseneMail g, std::string kennun
     n.kennung = std::move(kennung);
     n.zeilen = std::move(g.zeilen);
     n.fehler = std::move(g.fehler);
+    n.zeitpunkt = g.zeitpunkt;
     return n;
 }
 
@@ -118,7 +121,7 @@ void PostfachImport::pruefe(int k, Nachricht& n, const PostfachImportEinstellung
         protokoll(nr + ": " + n.fehler);
         return;
     }
-    if (!ist_tipptext(n.zeilen)) {
+    if (!ist_tipptext(BrowserFormularZeilen(n.zeilen))) {
         protokoll(nr + ": Keine Tipps erkannt!");
         return;
     }
@@ -130,6 +133,8 @@ void PostfachImport::pruefe(int k, Nachricht& n, const PostfachImportEinstellung
     p.MasterAccept = e.MasterAccept;
     p.PartAccept = e.PartAccept;
     p.AktuellerTipper = e.AktuellerTipper;
+    // A mail without a date counts as sent now.
+    p.Absendezeit = n.zeitpunkt.value_or(static_cast<std::int64_t>(std::time(nullptr)));
     std::vector<std::string> zeilen = n.zeilen;
     TippImport ergebnis = TippTextImport(runde_, zeilen, p);
     if (ergebnis.TipperwahlNoetig) {

@@ -93,10 +93,11 @@ class PostfachImport {
 
   private:
     struct Nachricht {
-        std::string kennung;              // stays the same across sessions
-        std::vector<std::string> zeilen;  // the text body, Windows-1252
-        std::string fehler;               // the decoder's message for a broken mail
-        bool uebernommen = false;         // its tips went into the round: may be deleted
+        std::string kennung;                    // stays the same across sessions
+        std::vector<std::string> zeilen;        // the text body, Windows-1252
+        std::string fehler;                     // the decoder's message for a broken mail
+        std::optional<std::int64_t> zeitpunkt;  // when it was sent: tips after a kick-off
+        bool uebernommen = false;               // its tips went into the round: may be deleted
     };
 
     TTipprunde& runde_;

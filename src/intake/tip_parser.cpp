@@ -8,8 +8,10 @@
 #include <cstring>
 #include <limits>
 
+#include "intake/browser_mail.h"
 #include "model/schedule.h"
 #include "model/text.h"
+#include "model/tip_closing.h"
 
 namespace kw {
 namespace {
@@ -184,6 +186,83 @@ class Parser {
         return t;
     }
 
+    // "Tipps nach Anpfiff nicht annehmen": the matches of matchday n that had
+    // kicked off when the text was sent keep the tips `alt` held for them; so
+    // does a joker on or to such a match, and the matchday-goals tip once
+    // the first match has begun. Returns the reports, one per match.
+    std::vector<std::string> nach_anpfiff(const std::string& name, int n,
+                                          const std::vector<TTipp>& alt, std::vector<TTipp>& neu) {
+        std::vector<std::string> texte;
+        if (!p_.Absendezeit || !TippsNachAnpfiffGesperrt(r_)) return texte;
+        const std::int64_t zeit = *p_.Absendezeit;
+        const auto vorher = [&alt](int k) -> const TTipp* {
+            for (const TTipp& t : alt)
+                if (t.Spiel == k) return &t;
+            return nullptr;
+        };
+        const auto angepfiffen = [&](int k) { return k > 0 && Angepfiffen(r_, n, k, zeit); };
+        const auto spiel = [&](int k) {
+            std::string s = "Spiel " + zahl_text(k);
+            const auto& paarungen = r_.Paarungen[static_cast<std::size_t>(n)];
+            if (k >= 1 && k <= std::ssize(paarungen)) {
+                const TPaarung& p = paarungen[static_cast<std::size_t>(k - 1)];
+                if (p.Heim && p.Gast) s += " (" + p.Heim->Name + " - " + p.Gast->Name + ")";
+            }
+            return s;
+        };
+        bool begonnen = false;
+        for (TTipp& t : neu) {
+            if (!angepfiffen(t.Spiel)) continue;
+            begonnen = true;
+            const TTipp* a = vorher(t.Spiel);
+            const int32_t heim = a ? a->Heim : -1, gast = a ? a->Gast : -1;
+            // An empty field changes nothing worth a word.
+            if ((t.Heim != heim || t.Gast != gast) && (t.Heim >= 0 || t.Gast >= 0))
+                texte.push_back(spiel(t.Spiel) + " war beim Absenden schon angepfiffen: Tipp von " +
+                                name + W(" nicht übernommen, der bisherige bleibt."));
+            t.Heim = heim;
+            t.Gast = gast;
+        }
+        int joker_alt = 0, joker_neu = 0;
+        for (const TTipp& t : alt)
+            if (t.Joker != 0) joker_alt = t.Joker;
+        for (const TTipp& t : neu)
+            if (t.Joker != 0) joker_neu = t.Joker;
+        if (joker_alt != joker_neu && (angepfiffen(joker_alt) || angepfiffen(joker_neu))) {
+            for (TTipp& t : neu)
+                t.Joker = static_cast<uint8_t>(t.Spiel == joker_alt ? joker_alt : 0);
+            texte.push_back(W("Joker von ") + name + W(" nicht geändert: ") +
+                            spiel(angepfiffen(joker_alt) ? joker_alt : joker_neu) +
+                            " war beim Absenden schon angepfiffen.");
+        }
+        if (!begonnen)
+            for (std::size_t k = 1; k <= r_.Paarungen[static_cast<std::size_t>(n)].size(); ++k)
+                begonnen = begonnen || angepfiffen(static_cast<int>(k));
+        if (begonnen && r_.Regeln.SpieltagTorePunkte() != 0 && r_.Regeln.AutoSpieltagTore() == 0 &&
+            !neu.empty()) {
+            const TTipp* a = vorher(1);
+            const uint8_t tore = a ? a->Spieltagtore : 0;
+            if (neu.front().Spieltagtore != tore)
+                texte.push_back(W("Spieltagtore von ") + name +
+                                W(" nicht geändert: der Spieltag war beim Absenden schon "
+                                  "angepfiffen."));
+            neu.front().Spieltagtore = tore;
+        }
+        return texte;
+    }
+
+    // The reports of nach_anpfiff: a protocol line each, or one message box.
+    void anpfiff_berichten(const std::vector<std::string>& texte) {
+        if (texte.empty()) return;
+        if (p_.Protokollmodus) {
+            for (const std::string& t : texte) protokoll(nachricht() + ": " + t);
+            return;
+        }
+        std::string box;
+        for (const std::string& t : texte) box += (box.empty() ? "" : "\r") + t;
+        meldung(box);
+    }
+
     // Kind A: the sign-up block of the sign-up script.
     void anmeldung() {
         z_.erase(z_.begin());
@@ -253,6 +332,7 @@ class Parser {
             return;
         }
         auto& liste = t.Tipps[n];
+        const std::vector<TTipp> alt = liste;
         liste.clear();
 
         int joker = 0, spieltagtore = 0;
@@ -284,7 +364,9 @@ class Parser {
                 tore_aus_text(c == std::string::npos ? zeile : zeile.substr(c + 1));
             liste.push_back(tipp(k, heim, gast, joker, spieltagtore));
         }
+        const std::vector<std::string> anpfiff = nach_anpfiff(t.Name, n, alt, liste);
         bericht("Tipps von " + t.Name + W(" für den ") + zahl_text(n) + ". Spieltag importiert!");
+        anpfiff_berichten(anpfiff);
         auto_spieltagtore(liste);
         r_.Gespeichert = false;
         e_.Uebernommen = true;
@@ -293,24 +375,7 @@ class Parser {
 
     // Kind C, step 1: a one-line body is the URL-encoded form.
     void url_kodiert_aufteilen() {
-        std::string roh = z_[0], text;
-        auto hex = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        for (std::size_t i = 0; i < roh.size(); ++i) {
-            if (roh[i] == '+') {
-                text += ' ';
-            } else if (roh[i] == '%' && i + 2 < roh.size() && hex(roh[i + 1]) >= 0 &&
-                       hex(roh[i + 2]) >= 0) {
-                text += static_cast<char>(hex(roh[i + 1]) * 16 + hex(roh[i + 2]));
-                i += 2;
-            } else {
-                text += roh[i];
-            }
-        }
+        const std::string text = ProzentDekodiert(z_[0]);
         z_.clear();
         std::size_t anfang = 0;
         for (;;) {
@@ -387,6 +452,10 @@ class Parser {
 
     // Kind C: the fields of a tip form.
     void formular() {
+        // A browser's body of a mail form: its fields again, one per line.
+        z_ = BrowserFormularZeilen(z_);
+        for (auto& zeile : z_) trim_an_ort(zeile);
+        entferne_wenn(z_, [](const std::string& s) { return s.empty(); });
         if (z_.size() == 1) url_kodiert_aufteilen();
 
         if (p_.Protokollmodus ||
@@ -558,6 +627,7 @@ class Parser {
         alt_heim.fill(-1);
         alt_gast.fill(-1);
         auto& liste = t.Tipps[n];
+        const std::vector<TTipp> vorher = liste;
         if (p_.PartAccept)
             for (std::size_t i = 0; i < liste.size() && i < 100; ++i)
                 if (liste[i].Heim >= 0) {
@@ -575,9 +645,11 @@ class Parser {
                                  g.ganz ? tore(g.wert) : alt(alt_gast, k - 1), joker,
                                  spieltagtore));
         }
+        const std::vector<std::string> anpfiff = nach_anpfiff(name, n, vorher, liste);
         bericht(nachricht() + ": Tipps von " + name + W(" für den ") + zahl_text(n) +
                     ". Spieltag importiert!",
                 "Tipps von " + name + W(" für den ") + zahl_text(n) + ". Spieltag importiert!");
+        anpfiff_berichten(anpfiff);
         auto_spieltagtore(liste);
         r_.Gespeichert = false;
         e_.Uebernommen = true;

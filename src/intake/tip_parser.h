@@ -3,6 +3,7 @@
 // round. The clipboard import and the mailbox import both end here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ struct TippImportParameter {
     // Answer to the tipper choice (see TippImport::TipperwahlNoetig): the index
     // of the chosen tipper, or -1 when the user cancelled.
     std::optional<int> Tipperwahl;
+    // When the text was sent (a mail's date; the clipboard: now), in seconds
+    // since 1970 UTC. With "Tipps nach Anpfiff nicht annehmen" the stored
+    // tips of the matches that had kicked off by then stay, and so do a
+    // joker on or to such a match and the matchday-goals tip once the
+    // matchday has begun. Without a time nothing is refused.
+    std::optional<std::int64_t> Absendezeit;
 };
 
 struct TippImport {

@@ -1,5 +1,7 @@
 #include "model/kickoff.h"
 
+#include <glib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string_view>
@@ -66,6 +68,52 @@ std::optional<Anstoss> ErsterAnstoss(const TTipprunde& runde, int d) {
         if (a && (!erster || *a < *erster)) erster = a;
     }
     return erster;
+}
+
+std::optional<std::int64_t> DeutscheZeitInUTC(int jahr, int monat, int tag, int stunde,
+                                              int minute) {
+    namespace chr = std::chrono;
+    const chr::year_month_day ymd{chr::year(jahr), chr::month(static_cast<unsigned>(monat)),
+                                  chr::day(static_cast<unsigned>(tag))};
+    if (!ymd.ok() || stunde < 0 || stunde > 23 || minute < 0 || minute > 59) return std::nullopt;
+    // The zone is read once; GLib's zones are immutable and may be shared.
+    static GTimeZone* const berlin = g_time_zone_new_identifier("Europe/Berlin");
+    if (!berlin) return std::nullopt;
+    // The local time read as if it were UTC; the instant lies at most a
+    // day's worth of offset away from it.
+    const std::int64_t lokal =
+        chr::sys_days(ymd).time_since_epoch().count() * 86400LL + stunde * 3600LL + minute * 60LL;
+    const auto versatz = [](std::int64_t t) {
+        const gint i = g_time_zone_find_interval(berlin, G_TIME_TYPE_UNIVERSAL, t);
+        return std::int64_t{g_time_zone_get_offset(berlin, i)};
+    };
+    // The offsets in force a day before and a day after: every clock change
+    // lies between, and kick-offs are never near two changes at once.
+    const std::int64_t vorher = versatz(lokal - 86400), nachher = versatz(lokal + 86400);
+    std::optional<std::int64_t> best;
+    for (const std::int64_t v : {vorher, nachher}) {
+        const std::int64_t t = lokal - v;
+        if (versatz(t) == v && (!best || t < *best)) best = t;  // the first of two
+    }
+    if (best) return best;
+    // Skipped by the spring change: the clock time after it.
+    return lokal - vorher;
+}
+
+std::optional<std::int64_t> AnstossZeitpunkt(const Anstoss& a) {
+    if (!a.hat_uhrzeit()) return std::nullopt;
+    return DeutscheZeitInUTC(a.jahr, a.monat, a.tag, a.stunde, a.minute);
+}
+
+std::optional<std::int64_t> AnstossZeitpunkt(const TTipprunde& runde, int d, int k) {
+    if (d < 1 || d > kMaxSpieltage || k < 1) return std::nullopt;
+    const auto du = static_cast<std::size_t>(d);
+    const auto& paarungen = runde.Paarungen[du];
+    if (static_cast<std::size_t>(k) > paarungen.size()) return std::nullopt;
+    const TTeam* heim = paarungen[static_cast<std::size_t>(k - 1)].Heim;
+    if (!heim) return std::nullopt;
+    const auto a = LiesAnstoss(heim->SpielDatum[du], heim->SpielUhrzeit[du]);
+    return a ? AnstossZeitpunkt(*a) : std::nullopt;
 }
 
 std::string DatumText(const Anstoss& a) {

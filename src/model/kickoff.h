@@ -2,6 +2,7 @@
 // "dd.MM.yy" and time "HH:mm" of a matchday, free texts read leniently.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,22 @@ std::optional<Anstoss> LiesAnstoss(const std::string& datum, const std::string& 
 
 // The earliest readable kick-off of matchday d, nothing when none is.
 std::optional<Anstoss> ErsterAnstoss(const TTipprunde& runde, int d);
+
+// Kick-offs are German local time. The instant (seconds since 1970-01-01
+// 00:00 UTC) of a date and time in the zone "Europe/Berlin", from the
+// system's time-zone database, whatever zone the machine is set to and
+// without touching the process's zone. A time the spring clock change skips
+// counts as the same time on the clock after the change (02:30 is 03:30 of
+// summer time); an hour the autumn change repeats counts the first time it
+// comes. Nothing when the date is no date or the database lacks the zone.
+std::optional<std::int64_t> DeutscheZeitInUTC(int jahr, int monat, int tag, int stunde, int minute);
+
+// The instant of a kick-off with a time; nothing without one.
+std::optional<std::int64_t> AnstossZeitpunkt(const Anstoss& a);
+
+// The instant of the kick-off of match k (1-based) of matchday d, from its
+// home team's date and time; nothing without a readable date and time.
+std::optional<std::int64_t> AnstossZeitpunkt(const TTipprunde& runde, int d, int k);
 
 // "22.08.25" and "20:30" again, as the program writes them.
 std::string DatumText(const Anstoss& a);

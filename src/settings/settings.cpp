@@ -174,6 +174,7 @@ constexpr auto ausgabeoptionen = [](auto& v, auto& e) {
     v.schalter("TDWrap", e.TDWrap, d.TDWrap);
     v.schalter("TableColorMark", e.TableColorMark, d.TableColorMark);
     v.schalter("NoEMailExport", e.NoEMailExport, d.NoEMailExport);
+    v.schalter("MobilePages", e.MobilePages, d.MobilePages);
 };
 
 constexpr auto internetoptionen = [](auto& v, auto& e) {
@@ -183,6 +184,7 @@ constexpr auto internetoptionen = [](auto& v, auto& e) {
     v.text("CGIThanksURL", e.CGIThanksURL, d.CGIThanksURL, kLangText);
     v.schalter("CGI", e.CGI, d.CGI);
     v.schalter("KugelwerkSkript", e.KugelwerkSkript, d.KugelwerkSkript);
+    v.schalter("HomepageScript", e.HomepageScript, d.HomepageScript);
     v.schalter("Opera", e.Opera, d.Opera);
     v.schalter("MaskPass", e.MaskPass, d.MaskPass);
     v.schalter("MD5Check", e.MD5Check, d.MD5Check);
@@ -333,6 +335,9 @@ void LiesInternetoptionen(const SettingsStore& store, TEinstellungen& e) {
     for (std::string* fp : {&e.UpdateFingerabdruck, &e.PopFingerabdruck, &e.FTPFingerabdruck,
                             &e.SMTPFingerabdruck, &e.OpenLigaDBFingerabdruck})
         *fp = NormiereFingerabdruck(*fp).value_or("");
+    // Stored by an older program: the hosted script it chose by default never
+    // answered, so its forms go to the homepage's script; an own script stays.
+    if (!store.read("Internet", "HomepageScript")) e.HomepageScript = e.KugelwerkSkript;
 }
 
 void SchreibeInternetoptionen(SettingsStore& store, TEinstellungen& e) {

@@ -84,6 +84,10 @@ struct TEinstellungen {
     bool TDWrap = false;
     bool TableColorMark = false;  // mark the best and the worst tipper of each matchday
     bool NoEMailExport = false;   // no "tipper.html"
+    // "Seiten für Smartphones": every page gets a viewport, a stylesheet part
+    // for narrow screens and names for assistive technology, and the tip
+    // forms one row per match with large fields. Off: the pages as they were.
+    bool MobilePages = true;
 
     // ---- Section "Internet" (the internet options) ----
     // Tip forms.
@@ -91,11 +95,15 @@ struct TEinstellungen {
     std::string CGIThanksURL;     // page shown after a form was sent
     bool CGI = true;              // forms post to a web script, not to a mailto address
     bool KugelwerkSkript = true;  // true: the hosted script; false: CGIURL
-    bool Opera = false;           // mailto form without subject
-    bool MaskPass = true;         // password field masked
-    bool MD5Check = false;        // forms carry the password check value
-    std::string HTMLEmail;        // the organiser's address, never with blanks around it
-    bool StyleSheet = false;      // a stylesheet file instead of inline styles
+    // The homepage's own form-mail script ("php/tippscript.php" beside the
+    // pages, written with them): the forms post to it by a relative address,
+    // so a web space with PHP needs nothing more. Before KugelwerkSkript.
+    bool HomepageScript = true;
+    bool Opera = false;       // mailto form without subject
+    bool MaskPass = true;     // password field masked
+    bool MD5Check = false;    // forms carry the password check value
+    std::string HTMLEmail;    // the organiser's address, never with blanks around it
+    bool StyleSheet = false;  // a stylesheet file instead of inline styles
     // Results update.
     std::string UpdateURL = kStandardUpdateURL;
     std::string ProxyIP;  // empty: no proxy

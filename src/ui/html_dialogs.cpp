@@ -162,7 +162,11 @@ HtmlGestaltungDialog::HtmlGestaltungDialog(TEinstellungen& e, QWidget* parent)
     StyleSheetCheck = schalter(
         "StyleSheetCheck", "Farb- und Schriftartinformationen in Stylesheet\nspeichern (empfohlen)",
         e.StyleSheet);
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, StyleSheetCheck})
+    CheckBox5 = schalter("CheckBox5", "Seiten für Smartphones", e.MobilePages);
+    CheckBox5->setToolTip(
+        u("Die Seiten passen sich schmalen Bildschirmen an und sind für Vorlese- und "
+          "Bedienhilfen beschriftet."));
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, StyleSheetCheck})
         l->addWidget(c);
     l->addWidget(knoepfe(this));
     zeige_farben();
@@ -176,6 +180,7 @@ void HtmlGestaltungDialog::uebernehmen() {
     e_.TDWrap = CheckBox2->isChecked();
     e_.TableColorMark = CheckBox3->isChecked();
     e_.NoEMailExport = CheckBox4->isChecked();
+    e_.MobilePages = CheckBox5->isChecked();
     e_.StyleSheet = StyleSheetCheck->isChecked();
 }
 
@@ -196,13 +201,21 @@ FormulareinstellungenDialog::FormulareinstellungenDialog(const TEinstellungen& e
     CGIIntCheck = schalter("CGIIntCheck", "Web-Skript für den Formularversand verwenden", e.CGI);
     g->addWidget(MaskPasswortCheck);
     g->addWidget(CGIIntCheck);
+    HomepageSkript = new QRadioButton(
+        u("Formular-Skript der Homepage verwenden (php/tippscript.php, wird mit der Homepage "
+          "erzeugt; der Webspace braucht PHP)"));
+    HomepageSkript->setObjectName(QStringLiteral("HomepageSkript"));
     EigenSkript = new QRadioButton(
         QStringLiteral("Eigenes CGI oder PHP-Skript verwenden unter folgender URL:"));
     EigenSkript->setObjectName(QStringLiteral("EigenSkript"));
     CGIStrEdit = feld("CGIStrEdit", qs(e.CGIURL));
     KugelwerkSkript = new QRadioButton(u("Webskript des Kugelwerk-Webservice verwenden"));
     KugelwerkSkript->setObjectName(QStringLiteral("KugelwerkSkript"));
-    (e.KugelwerkSkript ? KugelwerkSkript : EigenSkript)->setChecked(true);
+    (e.HomepageScript    ? HomepageSkript
+     : e.KugelwerkSkript ? KugelwerkSkript
+                         : EigenSkript)
+        ->setChecked(true);
+    g->addWidget(HomepageSkript);
     g->addWidget(EigenSkript);
     g->addWidget(CGIStrEdit);
     g->addWidget(KugelwerkSkript);
@@ -226,8 +239,9 @@ FormulareinstellungenDialog::FormulareinstellungenDialog(const TEinstellungen& e
     g->addWidget(stylesheetCheck);
     const auto skript_an = [this] {
         const bool an = CGIIntCheck->isChecked();
-        for (QWidget* w : std::initializer_list<QWidget*>{EigenSkript, KugelwerkSkript, CGIStrEdit,
-                                                          md5checkbox, CGIThanksStrEdit})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{HomepageSkript, EigenSkript, KugelwerkSkript,
+                                             CGIStrEdit, md5checkbox, CGIThanksStrEdit})
             w->setEnabled(an);
     };
     connect(CGIIntCheck, &QCheckBox::toggled, this, skript_an);
@@ -245,7 +259,10 @@ void FormulareinstellungenDialog::uebernehmen(TEinstellungen& e) const {
     e.MaskPass = MaskPasswortCheck->isChecked();
     e.CGI = CGIIntCheck->isChecked();
     e.CGIURL = cp(CGIStrEdit->text());
-    e.KugelwerkSkript = KugelwerkSkript->isChecked();
+    e.HomepageScript = HomepageSkript->isChecked();
+    // Kept for older programs reading the same settings: the hosted script
+    // unless the organiser's own is chosen.
+    e.KugelwerkSkript = !EigenSkript->isChecked();
     e.MD5Check = md5checkbox->isChecked();
     e.CGIThanksURL = cp(CGIThanksStrEdit->text());
     e.Opera = OperaIntCheck->isChecked();

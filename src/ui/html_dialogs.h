@@ -38,6 +38,7 @@ class HtmlGestaltungDialog : public QDialog {
     QCheckBox* CheckBox2 = nullptr;  // Zeilenumbruch
     QCheckBox* CheckBox3 = nullptr;  // Tagesbeste/-schlechteste
     QCheckBox* CheckBox4 = nullptr;  // no e-mail addresses on "tipper.html"
+    QCheckBox* CheckBox5 = nullptr;  // "Seiten für Smartphones"
     QCheckBox* StyleSheetCheck = nullptr;
     QLineEdit* Edit1 = nullptr;  // font name
     QLineEdit* Edit2 = nullptr;  // font size
@@ -59,6 +60,7 @@ class FormulareinstellungenDialog : public QDialog {
     QLineEdit* HTMLEmail = nullptr;
     QCheckBox* MaskPasswortCheck = nullptr;
     QCheckBox* CGIIntCheck = nullptr;
+    QRadioButton* HomepageSkript = nullptr;  // the script written with the homepage
     QRadioButton* EigenSkript = nullptr;
     QRadioButton* KugelwerkSkript = nullptr;
     QLineEdit* CGIStrEdit = nullptr;

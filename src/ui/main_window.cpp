@@ -33,6 +33,7 @@
 #include "model/navigation.h"
 #include "model/schedule.h"
 #include "model/spezialregeln_form.h"
+#include "model/tip_closing.h"
 #include "ui/admin_commands.h"
 #include "ui/data_folder.h"
 #include "ui/evaluation_commands.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> store, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setAcceptDrops(true);
     Programmstart(*runde_);
+    NeueRundeVoreinstellungen(*runde_);
     // 793 x 600 inside the frame: the pages get the room below the menu bar
     // that they need with Qt's slightly larger controls.
     resize(793, 600);

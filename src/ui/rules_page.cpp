@@ -13,6 +13,7 @@
 
 #include "model/numbers.h"
 #include "model/rules_editing.h"
+#include "model/tip_closing.h"
 #include "ui/focus_events.h"
 #include "ui/grid_widget.h"
 #include "ui/main_window.h"
@@ -108,6 +109,12 @@ RegelnSeite::RegelnSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
     bl->addWidget(ErhoehtRadio, 1, 1);
     bl->addWidget(SummandEdit, 1, 2);
     bl->addWidget(SpezialButton, 2, 0, 1, 3);
+    AnpfiffCheck = new QCheckBox(QStringLiteral("Tipps nach Anpfiff nicht annehmen"));
+    AnpfiffCheck->setObjectName(QStringLiteral("AnpfiffCheck"));
+    AnpfiffCheck->setToolTip(QStringLiteral(
+        "Formulare, Formular-Skript, Postfach- und Zwischenablage-Import nehmen keinen Tipp für "
+        "ein Spiel an, das beim Absenden schon angepfiffen war."));
+    bl->addWidget(AnpfiffCheck, 3, 0, 1, 3);
     tl->addWidget(besonder);
     links->addWidget(tipp);
 
@@ -243,6 +250,8 @@ RegelnSeite::RegelnSeite(MainWindow& w, QWidget* inhalt) : QObject(inhalt), w_(w
     beim_verlassen(FaktorEdit, [this] { JokerAusFeld(w_.runde(), true, cp(FaktorEdit->text())); });
     beim_verlassen(SummandEdit,
                    [this] { JokerAusFeld(w_.runde(), false, cp(SummandEdit->text())); });
+    connect(AnpfiffCheck, &QCheckBox::clicked, this,
+            [this](bool an) { SetzeTippsNachAnpfiffGesperrt(w_.runde(), an); });
     connect(SpezialButton, &QPushButton::clicked, this, [this] {
         w_.fokusSenke();
         w_.SpezialRegelnOeffnen();
@@ -289,6 +298,7 @@ void RegelnSeite::zeige() {
     LigaPunkteGrid->setGrid(kw::LigaPunkteGrid(g, w_.farben()));
     passend(LigaPunkteGrid);
     joker_anzeigen();
+    AnpfiffCheck->setChecked(TippsNachAnpfiffGesperrt(r));
     WaehrungEdit->setText(qs(g.Waehrung));
     waehrung_getippt(WaehrungEdit->text());
     QLineEdit* geldfelder[] = {SaisonEdit, SpieltagGebuehrEdit, AusKasseEdit, DifferenzEdit};

@@ -37,6 +37,7 @@ class RegelnSeite : public QObject {
     QLineEdit* FaktorEdit = nullptr;
     QLineEdit* SummandEdit = nullptr;
     QPushButton* SpezialButton = nullptr;  // "weitere Spezialregeln"
+    QCheckBox* AnpfiffCheck = nullptr;     // "Tipps nach Anpfiff nicht annehmen"
     QLineEdit* WaehrungEdit = nullptr;
     QLineEdit* SaisonEdit = nullptr;           // GebuehrProSaison
     QLineEdit* SpieltagGebuehrEdit = nullptr;  // GebuehrProSpieltag

@@ -29,7 +29,11 @@ namespace {
 std::vector<std::string> menue(const TEinstellungen& e, int spieltag, const std::string& p,
                                bool vorlage) {
     std::vector<std::string> m;
-    m.push_back("<div id=\"left\" style=\"clear:none;\">");
+    // Landmarks let assistive technology skip the menu.
+    m.push_back(e.MobilePages && !vorlage
+                    ? "<div id=\"left\" style=\"clear:none;\" role=\"navigation\" "
+                      "aria-label=\"Men&uuml;\">"
+                    : "<div id=\"left\" style=\"clear:none;\">");
     m.push_back("<div class=\"menucontainer\">");
     m.push_back("<p class=\"menutitle\">Allgemeines</p>");
     m.push_back(link(p, "index.html", "Startseite"));
@@ -79,7 +83,8 @@ std::vector<std::string> EigenesMenueVorlage(const TEinstellungen& e, int spielt
 }
 
 void BlockRahmen(const TEinstellungen& e, int spieltag, const std::string& praefix, HtmlSeite& s) {
-    s.zeile("<div style=\"width:980px;margin:0px auto;text-align:left;background-color:" +
+    s.zeile(std::string(e.MobilePages ? "<div class=\"seite\" " : "<div ") +
+            "style=\"width:980px;margin:0px auto;text-align:left;background-color:" +
             HTMLColor(e.TableRasterColor) + ";border:1px solid #000000;\">");
     s.zeile("<div id=\"title\">");
     s.zeile(std::string("<a href=\"") + kProduktSeite + "\" target=\"_blank\"><img src=\"" +
@@ -94,7 +99,7 @@ void BlockRahmen(const TEinstellungen& e, int spieltag, const std::string& praef
     } else {
         for (const std::string& z : Standardmenue(e, spieltag, praefix)) s.zeile(z);
     }
-    s.zeile("<div id=\"content\">");
+    s.zeile(e.MobilePages ? "<div id=\"content\" role=\"main\">" : "<div id=\"content\">");
 }
 
 }  // namespace kw

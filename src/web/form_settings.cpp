@@ -20,7 +20,8 @@ std::string md5_warnung() {
 
 std::optional<std::string> FormulareinstellungenFehlen(const TEinstellungen& e, bool bestaetigung) {
     const bool adresse = e.HTMLEmail.empty();
-    const bool url = bestaetigung && e.CGIThanksURL.empty();
+    // The homepage's own script sends the tipper to the page written beside the forms.
+    const bool url = bestaetigung && e.CGIThanksURL.empty() && !(e.CGI && e.HomepageScript);
     if (!adresse && !url) return std::nullopt;
     std::string was;
     if (adresse) was = "E-Mail-Adresse";

@@ -20,6 +20,7 @@
 #include "web/block_frame.h"
 #include "web/calendar.h"
 #include "web/confirmation_page.h"
+#include "web/form_script.h"
 #include "web/form_settings.h"
 #include "web/grid_table.h"
 #include "web/homepage_frames.h"
@@ -115,10 +116,10 @@ std::vector<std::string> impressumzeilen(const TEinstellungen& e, const std::str
 std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
     const std::string adresse = html_text(e.HTMLEmail);
     std::vector<std::string> z = {
-        std::string("<form METHOD=\"POST\" ACTION=\"") + net::kAnmeldeSkriptURL + "\">",
+        "<form METHOD=\"POST\" ACTION=\"" + html_text(Anmeldeziel(e)) + "\">",
         "<input type=\"hidden\" name=\"recipient\" value=\"" + adresse + "\">",
         "<input type=\"hidden\" name=\"subject\" value=\"Kugelwerk BL Anmeldung\">",
-        std::string("<input type=\"hidden\" name=\"redirect\" value=\"") + net::kAnmeldeOkayURL +
+        "<input type=\"hidden\" name=\"redirect\" value=\"" + html_text(Anmeldeweiterleitung(e)) +
             "\">",
         "<input type=\"hidden\" name=\"required\" value=\"Name,Vorname,Tipper,E-Mail,Kennwort\">",
         "<INPUT id=\"-\" TYPE=\"hidden\" NAME=\"-\" VALUE=\" Diese Email wurde erzeugt mit einem "
@@ -128,7 +129,10 @@ std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
         "<center>",
         "<br><p>F&uuml;llen Sie dieses Formular vollst&auml;ndig zur Anmeldung aus. Alle mit * "
         "gekennzeichneten Felder sind Pflichtfelder.</p>",
-        "<table border=\"0\" style=\"text-align: left; margin-left: auto; margin-right: auto;\">",
+        e.MobilePages ? "<table border=\"0\" class=\"anmeldung\" style=\"text-align: left; "
+                        "margin-left: auto; margin-right: auto;\">"
+                      : "<table border=\"0\" style=\"text-align: left; margin-left: auto; "
+                        "margin-right: auto;\">",
     };
     struct Feld {
         const char* label;
@@ -141,17 +145,35 @@ std::vector<std::string> anmeldezeilen(const TEinstellungen& e) {
                            {"4. Tipp-Kennwort *", "Kennwort", 15, 4, 15},
                            {"5. E-Mailadresse *", "EMail", 50, 5, 0}};
     for (const Feld& f : felder) {
-        z.push_back("<tr><td><b>" + std::string(f.label) + "</b></td>");
-        z.push_back("<td><input type=\"text\" name=\"" + std::string(f.name) + "\" size=\"" +
-                    std::to_string(f.groesse) + "\" tabindex=\"" + std::to_string(f.tab) + "\"" +
-                    (f.laenge > 0 ? " Maxlength=\"" + std::to_string(f.laenge) + "\"" : "") +
-                    " value=\"\"></td></tr>");
+        if (e.MobilePages)
+            z.push_back("<tr><td><b><label for=\"" + std::string(f.name) + "\">" + f.label +
+                        "</label></b></td>");
+        else
+            z.push_back("<tr><td><b>" + std::string(f.label) + "</b></td>");
+        // The fields stand in the order of their numbers: no tab order of their own,
+        // which assistive technology would have to follow instead of the page's.
+        z.push_back(
+            "<td><input type=\"text\" name=\"" + std::string(f.name) + "\"" +
+            (e.MobilePages ? " id=\"" + std::string(f.name) + "\"" : std::string()) + " size=\"" +
+            std::to_string(f.groesse) + "\"" +
+            (e.MobilePages ? std::string() : " tabindex=\"" + std::to_string(f.tab) + "\"") +
+            (f.laenge > 0 ? " Maxlength=\"" + std::to_string(f.laenge) + "\"" : "") +
+            " value=\"\"></td></tr>");
+    }
+    z.emplace_back("</table>");
+    if (e.MobilePages) {
+        z.emplace_back(
+            "<input type=\"submit\" value=\"Abschicken\" name=\"Abschicken\" class=\"absenden\">");
+        z.emplace_back(
+            "<input type=\"reset\" value=\"Zur&uuml;cksetzen\" name=\"Zur&uuml;cksetzen\"></p>");
+    } else {
+        z.emplace_back(
+            "<input type=\"submit\" value=\"Abschicken\" name=\"Abschicken\" tabindex=\"7\">");
+        z.emplace_back(
+            "<input type=\"reset\" value=\"Zur&uuml;cksetzen\" name=\"Zur&uuml;cksetzen\" "
+            "tabindex=\"8\"></p>");
     }
     for (const char* s : {
-             "</table>",
-             "<input type=\"submit\" value=\"Abschicken\" name=\"Abschicken\" tabindex=\"7\">",
-             "<input type=\"reset\" value=\"Zur&uuml;cksetzen\" name=\"Zur&uuml;cksetzen\" "
-             "tabindex=\"8\"></p>",
              "</form>",
              "<br><p><font size=\"-2\">",
              "Die Daten dieses Formulars werden per E-Mail an folgende Adresse gesendet:",
@@ -232,6 +254,7 @@ class Homepagelauf {
         N_ = std::clamp(a.Aktuell, 1, kMaxSpieltage);
         lauf_.Spieltag = N_;
         zeit_ = a.Zeitpunkt != 0 ? a.Zeitpunkt : std::time(nullptr);
+        lauf_.Jetzt = zeit_;
         tage_ = Auswertungstage(a.AuswertungVon, a.AuswertungBis, N_);
         S_ = std::clamp(a.FormVon, 1, kMaxSpieltage);
         E_ = std::clamp(a.FormBis, S_, kMaxSpieltage);
@@ -252,6 +275,7 @@ class Homepagelauf {
         else
             rahmen();
         kalender();
+        if (HomepageSkriptAktiv(e_) && (e_.TipSubmit || e_.Registration)) formularskript();
         r_.AktuellerSpieltag = N_;
         for (const fs::path& o : lauf_.StylesheetOrdner) dateien_.push_back(o / "kugelwerkbl.css");
         // A page written twice (the current matchday among the evaluation
@@ -511,7 +535,11 @@ class Homepagelauf {
     void tipperseite() {
         tipperstatistiken();
         std::vector<std::string> z = {
-            "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\">", "<tbody>"};
+            e_.MobilePages
+                ? "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\" "
+                  "class=\"galerie\">"
+                : "<table cellpadding=\"2\" cellspacing=\"2\" border=\"0\" width=\"100%\">",
+            "<tbody>"};
         for (std::size_t i = 0; i < r_.Tipper.size(); ++i) {
             const TTipper& t = *r_.Tipper[i];
             const std::string k = html_text(namen_.Tipper[i]);
@@ -549,6 +577,15 @@ class Homepagelauf {
         try {
             SchreibeSpielplankalender(r_, p.string(), zeit_);
             dateien_.push_back(p);
+        } catch (const Fehler& f) {
+            fehler(f.what());
+        }
+    }
+
+    // Our form-mail script with its configuration, beside the pages.
+    void formularskript() {
+        try {
+            merke(SchreibeFormularSkript(a_.Ordner, r_, e_));
         } catch (const Fehler& f) {
             fehler(f.what());
         }

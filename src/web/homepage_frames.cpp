@@ -48,12 +48,38 @@ void anhaengen(std::vector<std::string>& z, std::initializer_list<const char*> z
     for (const char* s : zeilen) z.emplace_back(s);
 }
 
+// Outside the frameset (a phone shows the pages whole) the chosen page
+// replaces the list's own.
+const char* const kSprungskriptOhneRahmen[] = {
+    "<script type=\"text/javascript\">",
+    "<!--",
+    "function MM_jumpMenu(targ,selObj,restore){",
+    "  var ziel = (parent.frames['mainFrame'] && parent.frames['mainFrame'] !== window) ? "
+    "parent.frames['mainFrame'] : window;",
+    "  ziel.location.href = selObj.options[selObj.selectedIndex].value;",
+    "  if (restore) selObj.selectedIndex=0;",
+    "}",
+    "//-->",
+    "</script>",
+};
+
 // Both jump-list pages start alike: the script, a gap and the table.
-std::vector<std::string> sprungliste_anfang() {
-    std::vector<std::string> z(std::begin(kSprungskript), std::end(kSprungskript));
+std::vector<std::string> sprungliste_anfang(const TEinstellungen& e) {
+    std::vector<std::string> z;
+    if (e.MobilePages)
+        z.assign(std::begin(kSprungskriptOhneRahmen), std::end(kSprungskriptOhneRahmen));
+    else
+        z.assign(std::begin(kSprungskript), std::end(kSprungskript));
     anhaengen(z, {"<p>", "<br>", "</p>",
                   "<table width=\"85%\" border=\"0\" height=\"32\" align=\"center\">", "  <tr> "});
     return z;
+}
+
+// The drop-down list of a jump-list page; named for assistive technology.
+std::string sprungwahl(const TEinstellungen& e, const char* einrueckung) {
+    return std::string(einrueckung) + "<select name=\"select\" " +
+           (e.MobilePages ? "aria-label=\"Spieltag ausw&auml;hlen\" " : "") +
+           "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',this,1)\">";
 }
 
 std::string option(const std::string& wert, const std::string& text) {
@@ -85,6 +111,12 @@ std::vector<std::string> Navigationszeilen(const TEinstellungen& e, int n) {
         z.emplace_back("    </tr>");
     }
     anhaengen(z, {"  </tbody>", "</table>", "<br>", "<br>"});
+    // Shown whole (a phone's start page), the links open their pages here.
+    if (e.MobilePages)
+        anhaengen(z, {"<script type=\"text/javascript\">",
+                      "if (window.top === window) { var a = document.getElementsByTagName('a'); "
+                      "for (var i = 0; i < a.length; ++i) a[i].target = '_self'; }",
+                      "</script>"});
     return z;
 }
 
@@ -95,6 +127,23 @@ std::string ErsteHauptseite(const TEinstellungen& e, int n) {
 }
 
 std::vector<std::string> Framesetzeilen(const TEinstellungen& e, int n) {
+    if (e.MobilePages)
+        return {
+            "<frameset rows=\"120,*\" cols=\"175,*\" frameborder=\"NO\" border=\"0\" "
+            "framespacing=\"0\"> ",
+            "  <frame name=\"cornerFrame\" title=\"Logo\" scrolling=\"NO\" noresize "
+            "src=\"logo.html\" >",
+            "  <frame name=\"topFrame\" title=\"Titel\" scrolling=\"NO\" src=\"oben.html\" "
+            "noresize >",
+            "  <frame name=\"leftFrame\" title=\"Navigation\" scrolling=\"AUTO\" noresize "
+            "src=\"navigation.html\">",
+            "<frame name=\"mainFrame\" title=\"Inhalt\" src=\"" + ErsteHauptseite(e, n) + "\">",
+            "<noframes> ",
+            "Ihr Browser unterst&uuml;tzt leider keine Frames. <a "
+            "href=\"navigation.html\">Zur Navigation</a>",
+            "</noframes> ",
+            "</frameset>",
+        };
     return {
         "<frameset rows=\"120,*\" cols=\"175,*\" frameborder=\"NO\" border=\"0\" "
         "framespacing=\"0\"> ",
@@ -137,7 +186,7 @@ std::vector<std::string> Logozeilen() {
 
 std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellungen& e, int von,
                                            int bis) {
-    std::vector<std::string> z = sprungliste_anfang();
+    std::vector<std::string> z = sprungliste_anfang(e);
     anhaengen(z, {
                      "    <td align=\"center\" height=\"67\"> ",
                      "      <p align=\"center\">",
@@ -158,10 +207,9 @@ std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellu
                      "      <p>",
                      "      <br>",
                      "        <form name=\"form1\" method=\"post\" action=\"\">",
-                     "          <select name=\"select\" "
-                     "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',this,1)\">",
-                     "            <option selected>------ Bitte w&auml;hlen ------</option>",
                  });
+    z.push_back(sprungwahl(e, "          "));
+    z.emplace_back("            <option selected>------ Bitte w&auml;hlen ------</option>");
     const bool tabelle = e.TipSubmit && e.TipTableForm;
     for (int n = von; n <= bis; ++n) {
         if (tabelle && !halbrunden(r) && n == von)
@@ -184,7 +232,7 @@ std::vector<std::string> AbgabeSprungliste(const TTipprunde& r, const TEinstellu
 
 std::vector<std::string> AuswertungsSprungliste(const TTipprunde& r, const TEinstellungen& e,
                                                 const std::vector<int>& tage) {
-    std::vector<std::string> z = sprungliste_anfang();
+    std::vector<std::string> z = sprungliste_anfang(e);
     anhaengen(z, {
                      "    <td align=\"center\" height=\"78\"> ",
                      "      <p align=\"center\">Hier ",
@@ -200,10 +248,9 @@ std::vector<std::string> AuswertungsSprungliste(const TTipprunde& r, const TEins
                      "    <p>",
                      "      <center> ",
                      "      <form name=\"form1\" method=\"post\" action=\"\">",
-                     "        <select name=\"select\" "
-                     "onChange=\"MM_jumpMenu('parent.frames[\\'mainFrame\\']',this,1)\">",
-                     "          <option selected>--- Bitte w&auml;hlen ---</option>",
                  });
+    z.push_back(sprungwahl(e, "        "));
+    z.emplace_back("          <option selected>--- Bitte w&auml;hlen ---</option>");
     const bool aufwaerts = tage.size() < 2 || tage.front() < tage.back();
     const int hoechster = tage.empty() ? 0 : *std::max_element(tage.begin(), tage.end());
     for (int d : tage) {

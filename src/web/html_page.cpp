@@ -42,9 +42,12 @@ namespace {
 
 void kopfanfang(const HtmlLauf& lauf, HtmlSeite& s, const char* doctype) {
     s.zeile(doctype);
-    s.zeile("<html>");
+    s.zeile(lauf.e.MobilePages ? "<html lang=\"de\">" : "<html>");
     s.zeile("<head>");
     s.zeile("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">");
+    // Phones lay a page without it out 980 pixels wide and scale it down.
+    if (lauf.e.MobilePages)
+        s.zeile("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     s.zeile(std::string("<LINK REV=made href=\"") + kProduktSeite + "\">");
     s.zeile(std::string("<meta name=\"generator\" content=\"") + kProduktSeite + " Version " +
             version_text(kProgrammVersion) + "\">");
@@ -132,6 +135,31 @@ std::string font_element(const TEinstellungen& e) {
     return "<font face=\"" + html_text(e.HTMLFontName) + ", sans-serif\">";
 }
 
+std::string RollbareTabellen(const TEinstellungen& e, const std::string& html) {
+    if (!e.MobilePages) return html;
+    static const std::string kAuf = "<div class=\"rollen\" tabindex=\"0\">";
+    std::string out;
+    std::size_t pos = 0;
+    int tiefe = 0;
+    for (;;) {
+        const std::size_t auf = html.find("<table", pos);
+        const std::size_t zu = html.find("</table>", pos);
+        if (auf == std::string::npos && zu == std::string::npos) break;
+        if (auf < zu) {
+            out.append(html, pos, auf - pos);
+            if (tiefe++ == 0) out += kAuf;
+            out += "<table";
+            pos = auf + 6;
+        } else {
+            out.append(html, pos, zu + 8 - pos);
+            if (tiefe > 0 && --tiefe == 0) out += "</div>";
+            pos = zu + 8;
+        }
+    }
+    out.append(html, pos, std::string::npos);
+    return out;
+}
+
 void Blaetterlinks(HtmlSeite& s, const std::string& name, int d, int anzahl) {
     s.zeile("<center><p>");
     if (d > 1)
@@ -160,6 +188,12 @@ void PageHeadDialog(HtmlLauf& lauf, HtmlSeite& s) {
 void FramesetHead(const HtmlLauf& lauf, HtmlSeite& s) {
     if (lauf.e.NoHeadFooter) return;
     kopfanfang(lauf, s, "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Frameset//EN\">");
+    // Frames squeeze a phone's screen into four slivers: there the
+    // navigation page is the start page, and its links open their pages whole.
+    if (lauf.e.MobilePages)
+        s.zeile(std::string("<script type=\"text/javascript\">if (window.matchMedia && "
+                            "window.matchMedia('") +
+                kSchmalesGeraet + "').matches) location.replace('navigation.html');</script>");
 }
 
 void PageFoot(const HtmlLauf& lauf, HtmlSeite& s) {

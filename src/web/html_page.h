@@ -5,6 +5,7 @@
 // so a failed export never leaves half a page behind.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -66,6 +67,9 @@ struct HtmlLauf {
     std::string Praefix;
     // The matchday of the menu entry "Aktueller Spieltag".
     int Spieltag = 1;
+    // The time of the run (seconds since 1970 UTC) for what depends on it,
+    // such as the matches a form shows closed; 0: the clock's.
+    std::int64_t Jetzt = 0;
     // Message boxes of the run ("Kann Datei ... nicht erzeugen!").
     std::function<void(const std::string&)> Meldung;
 
@@ -88,6 +92,12 @@ void PageFoot(const HtmlLauf& lauf, HtmlSeite& seite);
 // "Zurück" and "Weiter" links between the pages `name` (d-1) ".html" and
 // `name` (d+1) ".html" of a series of matchday pages.
 void Blaetterlinks(HtmlSeite& seite, const std::string& name, int d, int anzahl_spieltage);
+
+// With "Seiten für Smartphones": every table of `html` (tables written one
+// after the other, not inside each other's cells) in a box of its own that
+// scrolls sideways on a narrow screen, so the page itself never gets wider
+// than the screen. Without: `html` as it is.
+std::string RollbareTabellen(const TEinstellungen& e, const std::string& html);
 
 // The `font` element every page body opens with.
 std::string font_element(const TEinstellungen& e);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "model/error.h"
 #include "model/schedule.h"
 #include "model/text.h"
 #include "web/confirmation_page.h"
+#include "web/form_script.h"
 #include "web/form_settings.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
@@ -90,6 +92,19 @@ class Exportlauf {
         }
     }
 
+    // Forms that post to the homepage's script find it beside them.
+    void skript_neben(const fs::path& formular) {
+        if (!HomepageSkriptAktiv(e_)) return;
+        const fs::path ordner = formular.has_parent_path() ? formular.parent_path() : ".";
+        if (!skriptordner_.insert(ordner).second) return;
+        try {
+            const auto dateien = SchreibeFormularSkript(ordner, r_, e_);
+            geschrieben_.insert(geschrieben_.end(), dateien.begin(), dateien.end());
+        } catch (const Fehler& f) {
+            d_.meldung(f.what());
+        }
+    }
+
     std::optional<fs::path> ziel(const std::string& vorschlag) {
         const std::string p = d_.speichern_unter(vorschlag);
         if (p.empty()) return std::nullopt;
@@ -110,6 +125,7 @@ class Exportlauf {
                 TippFormular(lauf_, r_, n, q_.Spielplan(r_, n), *p, o,
                              [&](int paarung) { return q_.Tippassistent(r_, n, paarung); });
             geschrieben_.insert(geschrieben_.end(), dateien.begin(), dateien.end());
+            skript_neben(*p);
             letzte = p;
         }
         if (letzte) d_.oeffnen(*letzte);
@@ -135,6 +151,7 @@ class Exportlauf {
             if (!p) continue;
             TabellentippFormular(lauf_, r_, art, q_.TabellentippKopf(r_), *p);
             geschrieben_.push_back(*p);
+            skript_neben(*p);
             d_.oeffnen(*p);
         }
     }
@@ -338,6 +355,7 @@ class Exportlauf {
     const Diagrammzeichner& z_;
     HtmlLauf lauf_;
     std::vector<fs::path> geschrieben_;
+    std::set<fs::path> skriptordner_;  // folders that have the homepage script
 };
 
 }  // namespace
@@ -385,6 +403,13 @@ void FormularFuerSpieltag(TTipprunde& r, const TEinstellungen& e, Uebersichtsque
     const int n = std::clamp(r.AktuellerSpieltag, 1, kMaxSpieltage);
     lauf.Spieltag = n;
     TippFormular(lauf, r, n, q.Spielplan(r, n), pfad, Formularoptionen{});
+    if (HomepageSkriptAktiv(e)) {
+        try {
+            SchreibeFormularSkript(pfad.has_parent_path() ? pfad.parent_path() : ".", r, e);
+        } catch (const Fehler& f) {
+            d.meldung(f.what());
+        }
+    }
     d.oeffnen(pfad);
 }
 

@@ -26,12 +26,15 @@ Tabellenstil stil_fuer(const TEinstellungen& e, Statistikziel ziel) {
 }
 
 // The chart's cell: a one-cell table in the attributes of the others.
-std::string bildtabelle(const TEinstellungen& e, const std::string& png, int breite, int hoehe) {
+// The picture says whose curve it is to those who cannot see it.
+std::string bildtabelle(const TEinstellungen& e, const std::string& png, int breite, int hoehe,
+                        const std::string& name) {
     return "<table border=\"" + std::to_string(e.TableBorderWidth) + "\" cellspacing=\"" +
            std::to_string(e.TableCellSpacing) + "\" cellpadding=\"" +
-           std::to_string(e.TableCellPadding) + "\">\n<tr>\n<td><br><img SRC=\"" +
-           html_text(png) + "\" height=" + std::to_string(hoehe) +
-           " width=" + std::to_string(breite) + "></td>\n</tr>\n</table>\n";
+           std::to_string(e.TableCellPadding) + "\">\n<tr>\n<td><br><img SRC=\"" + html_text(png) +
+           "\" height=" + std::to_string(hoehe) + " width=" + std::to_string(breite) +
+           (e.MobilePages ? " alt=\"Formkurve von " + html_text(name) + "\"" : std::string()) +
+           "></td>\n</tr>\n</table>\n";
 }
 
 fs::path bildpfad(const fs::path& seite) {
@@ -57,7 +60,7 @@ bool schreibe_seite(HtmlLauf& lauf, const fs::path& pfad, const Drawing& kurve,
     if (leerzeilen) s.zeile("");
     for (const Abschnitt& t : teile) {
         s.zeile("<h1>" + html_text(t.ueberschrift) + "</h1>");
-        s.zeile(t.tabelle);
+        s.zeile(RollbareTabellen(lauf.e, t.tabelle));
     }
     if (leerzeilen) s.zeile("");
     PageFoot(lauf, s);
@@ -80,8 +83,8 @@ bool TeamStatistikSeite(HtmlLauf& lauf, TTipprunde& r, Uebersichtsquelle& q, con
         {kopf + " Ergebnisverteilung", GridToHTML(s.Ergebnisverteilung, stil)},
         {kopf + W(" Ergebnishäufigkeit"), GridToHTML(s.Ergebnishaeufigkeit, stil)},
         {kopf + " Spieltage", GridToHTML(s.Spieltage, stil)},
-        {kopf + " Formkurve", bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width,
-                                          s.Formkurve.height)},
+        {kopf + " Formkurve",
+         bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width, s.Formkurve.height, team.Name)},
     };
     return schreibe_seite(lauf, pfad, s.Formkurve, z, teile, true);
 }
@@ -98,8 +101,8 @@ bool TipperStatistikSeite(HtmlLauf& lauf, TTipprunde& r, Uebersichtsquelle& q,
         {kopf + W(" Ergebnishäufigkeit"), GridToHTML(s.Ergebnishaeufigkeit, stil)},
         {kopf + " Punkteverteilung", GridToHTML(s.Punkteverteilung, stil)},
         {kopf + " Bester/Schlechtester Tipptag", GridToHTML(s.Tipptage, stil)},
-        {kopf + " Formkurve", bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width,
-                                          s.Formkurve.height)},
+        {kopf + " Formkurve",
+         bildtabelle(lauf.e, stamm_von(pfad), s.Formkurve.width, s.Formkurve.height, name)},
         {"Statistik: Ligatabelle nach " + name, GridToHTML(s.Ligatabelle, stil)},
         {W("Statistik: Sortierung nach Punktelieferanten für ") + name,
          GridToHTML(s.Punktelieferanten, stil)},

@@ -1,5 +1,7 @@
 #include "web/stylesheet.h"
 
+#include <algorithm>
+
 #include "web/html_text.h"
 
 namespace kw {
@@ -168,16 +170,81 @@ std::string block(const TEinstellungen& e) {
     return r.fertig();
 }
 
+// The part for narrow screens: the fixed frames become fluid, the menu
+// stands above the content, wide tables scroll in their own box, text is at
+// least 14 pixels and everything to touch at least 44 x 44 pixels.
+std::string schmal(const TEinstellungen& e, bool block_variante) {
+    // The plain pages keep the chosen size where it is larger.
+    const int text = std::max(15, (e.HTMLFontSize * 4 + 2) / 3);
+    const std::string px = std::to_string(text) + "px";
+    std::string t = std::string("@media screen and ") +
+                    (block_variante ? kSchmalerBildschirm : kSchmalesGeraet) + " {\n";
+    const auto regel = [&t](const char* selektor, const std::string& deklarationen) {
+        t += std::string("  ") + selektor + " { " + deklarationen + " }\n";
+    };
+    regel("body", "font-size:" + px + "; margin:0px");
+    regel("p, li, td", "font-size:" + px);
+    regel("h1", "font-size:20px");
+    if (block_variante) {
+        regel(".seite", "width:auto !important; border:0px !important");
+        regel("#title", "height:auto; padding:6px; font-size:20px");
+        regel("h0", "font-size:22px");
+        regel("#left", "float:none; width:auto");
+        regel(".menucontainer", "width:auto; margin:6px 4px; display:flex; flex-wrap:wrap");
+        regel(".menutitle", "flex:1 1 100%; margin:4px 2px; font-size:15px");
+        regel("#content", "float:none; width:auto; padding:0px 6px; border:0px");
+    }
+    regel("a:link, a:visited, a:active, a:hover", "font-size:16px");
+    regel("a",
+          "display:inline-flex; align-items:center; min-height:44px; "
+          "min-width:44px; box-sizing:border-box; white-space:normal; overflow-wrap:anywhere");
+    if (block_variante)
+        regel("a.menu",
+              "display:flex; justify-content:center; flex:1 1 40%; padding:4px; "
+              "white-space:normal");
+    regel("input, select, textarea, button",
+          "font-size:16px; min-height:44px; min-width:44px; box-sizing:border-box; "
+          "max-width:100%");
+    regel("img", "max-width:100%; height:auto");
+    regel("sub, sup", "font-size:14px");
+    // Text cells break their lines; the cells of a scrolling table keep them.
+    regel("td", "white-space:normal");
+    if (!e.TDWrap) regel(".rollen td", "white-space:nowrap");
+    regel("font[size^=\"-\"]", "font-size:14px");
+    regel(".rollen", "overflow-x:auto; max-width:100%");
+    regel("table.galerie td, table.anmeldung td", "display:block; width:auto");
+    regel("table.anmeldung input", "width:100%");
+    // The tip form: one row per match, each team beside its own field.
+    regel("table.tippschein, table.tippschein table", "width:100%");
+    regel("table.tippschein tr.type0", "display:none");
+    regel("tr.spiel",
+          "display:grid; grid-template-columns:2em minmax(0,1fr) 64px auto; column-gap:8px; "
+          "align-items:center; padding:6px 2px");
+    regel("tr.spiel td", "display:block; white-space:normal");
+    regel("tr.spiel td.nr", "grid-column:1; grid-row:1 / 4");
+    regel("tr.spiel td.anpfiff", "grid-column:2 / 4; grid-row:1; font-size:14px");
+    regel("tr.spiel td.heim", "grid-column:2; grid-row:2");
+    regel("tr.spiel td.gast", "grid-column:2; grid-row:3");
+    regel("tr.spiel td.tor-heim", "grid-column:3; grid-row:2");
+    regel("tr.spiel td.tor-gast", "grid-column:3; grid-row:3");
+    regel("tr.spiel td.info", "grid-column:4; grid-row:2 / 4");
+    regel("tr.spiel input", "width:64px; height:48px; font-size:22px; text-align:center");
+    regel(".wahl label, .wahl select, .wahl input", "display:block; width:100%; margin:4px 0px");
+    regel("input.absenden", "display:block; width:100%; min-height:52px; font-size:18px");
+    t += "}\n";
+    return t;
+}
+
 }  // namespace
 
 std::string StyleSheetText(const TEinstellungen& e, Stilvariante v) {
     switch (v) {
         case Stilvariante::Schlicht:
-            return schlicht(e, true);
+            return schlicht(e, true) + (e.MobilePages ? schmal(e, false) : "");
         case Stilvariante::SchlichtInline:
-            return schlicht(e, false);
+            return schlicht(e, false) + (e.MobilePages ? schmal(e, false) : "");
         case Stilvariante::Block:
-            return block(e);
+            return block(e) + (e.MobilePages ? schmal(e, true) : "");
     }
     return {};
 }

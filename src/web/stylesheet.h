@@ -12,6 +12,13 @@ namespace kw {
 
 inline constexpr const char* kStylesheetDatei = "kugelwerkbl.css";
 
+// The media queries of the pages' part for narrow screens: the homepage's
+// blocks for phones and any window narrower than their 980 pixels; the plain
+// pages (the frame structure's among them) for phones only, by the width of
+// the screen, since the frames of a desktop's frameset are narrow themselves.
+inline constexpr const char* kSchmalerBildschirm = "(max-width: 999px)";
+inline constexpr const char* kSchmalesGeraet = "(max-device-width: 760px)";
+
 enum class Stilvariante {
     Schlicht,        // the file of plain pages, with its two body rules
     SchlichtInline,  // inline in a plain page: without the body rules

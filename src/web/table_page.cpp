@@ -12,7 +12,7 @@ void TabellenSeite(HtmlLauf& lauf, const std::filesystem::path& pfad,
     HtmlSeite s(pfad);
     PageHead(lauf, s, Koerperstil::Schlicht, false);
     if (!ueberschrift.empty()) s.zeile("<h1>" + html_text(ueberschrift) + "</h1>");
-    s.zeile(tabelle_html);
+    s.zeile(RollbareTabellen(lauf.e, tabelle_html));
     PageFoot(lauf, s);
     lauf.Block = block;
     s.speichern();

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <ctime>
+
+#include "model/kickoff.h"
 #include "model/schedule.h"
 #include "model/text.h"
+#include "model/tip_closing.h"
+#include "web/form_script.h"
 #include "web/grid_table.h"
 #include "web/html_text.h"
 #include "web/password_check.h"
@@ -23,15 +28,16 @@ std::string attr(const std::string& cp1252) {
 
 // The form element and the hidden fields of a web script. `betreff` is the
 // subject a script mails with, `mailto_betreff` the one of the mailto address.
-void formularkopf(const TEinstellungen& e, HtmlSeite& s, const std::string& betreff,
+void formularkopf(const HtmlLauf& lauf, HtmlSeite& s, const std::string& betreff,
                   const char* mail_name, const std::string& mailto_betreff) {
+    const TEinstellungen& e = lauf.e;
     const std::string adresse = attr(e.HTMLEmail);
     if (e.CGI) {
-        const std::string ziel = e.KugelwerkSkript ? std::string(kTippSkript) : attr(e.CGIURL);
-        s.zeile("<form METHOD=\"POST\" ACTION=\"" + ziel + "\">");
+        s.zeile("<form METHOD=\"POST\" ACTION=\"" + attr(Formularziel(e, lauf.Praefix)) + "\">");
         s.zeile("<input type=\"hidden\" name=\"recipient\" value=\"" + adresse + "\">");
         s.zeile("<input type=\"hidden\" name=\"subject\" value=\"" + attr(betreff) + "\">");
-        s.zeile("<input type=\"hidden\" name=\"redirect\" value=\"" + attr(e.CGIThanksURL) + "\">");
+        s.zeile("<input type=\"hidden\" name=\"redirect\" value=\"" +
+                attr(Formularweiterleitung(e)) + "\">");
         s.zeile("<input type=\"hidden\" name=\"required\" value=\"Code\">");
     } else if (e.Opera) {
         s.zeile("<form NAME=\"KugelwerkBLFormular\" ACTION=\"mailto:" + adresse +
@@ -51,7 +57,8 @@ void formularkopf(const TEinstellungen& e, HtmlSeite& s, const std::string& betr
 
 // The tipper selection, the password field, the submit button, the end field.
 void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
-    s.zeile("<select name=\"Tipper\" size=\"1\">");
+    s.zeile(e.MobilePages ? "<select name=\"Tipper\" size=\"1\" id=\"TipperWahl\">"
+                          : "<select name=\"Tipper\" size=\"1\">");
     s.zeile("<option selected>--- Bitte w&auml;hlen ---</option>");
     for (const auto& t : r.Tipper) {
         std::string wert = t->Name;
@@ -62,10 +69,23 @@ void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
         s.zeile("<option value=\"" + attr(wert) + "\">" + html_text(t->Name) + "</option>");
     }
     s.zeile("</select>");
-    s.zeile(std::string("&nbsp;&nbsp;Kugelwerk-Kennwort:<INPUT id=\"PassFeld\" TYPE=\"") +
-            (e.MaskPass ? "password" : "text") +
-            "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15> </p><p>");
-    if (e.CGI)
+    if (e.MobilePages)
+        s.zeile(std::string("&nbsp;&nbsp;<label for=\"PassFeld\">Kugelwerk-Kennwort:</label><INPUT "
+                            "id=\"PassFeld\" TYPE=\"") +
+                (e.MaskPass ? "password" : "text") +
+                "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15 autocomplete=\"off\"></div> "
+                "</p><p>");
+    else
+        s.zeile(std::string("&nbsp;&nbsp;Kugelwerk-Kennwort:<INPUT id=\"PassFeld\" TYPE=\"") +
+                (e.MaskPass ? "password" : "text") +
+                "\" NAME=\"Code\" VALUE=\"\" SIZE=10 MAXLENGTH=15> </p><p>");
+    if (e.CGI && e.MobilePages)
+        s.zeile("<input type=\"submit\" value=\"Absenden\" class=\"absenden\"><br>");
+    else if (e.MobilePages)
+        s.zeile(
+            "<INPUT TYPE=\"submit\" NAME=\"Abgeschickt\" VALUE=\"Senden\" id=\"Abgeschickt\" "
+            "class=\"absenden\"><br>");
+    else if (e.CGI)
         s.zeile("<input type=\"submit\" value=\"Absenden\"><br>");
     else
         s.zeile(
@@ -75,6 +95,39 @@ void formularende(const TEinstellungen& e, const TTipprunde& r, HtmlSeite& s) {
         "<INPUT id=\"<==\" TYPE=\"hidden\" NAME=\"<=\" VALUE=\"= bis hier in die Zwischenablage "
         "kopieren ===>\" SIZE=3 MAXLENGTH=3 >");
     s.zeile("</form>");
+}
+
+// Closes the fields of the matches whose kick-off has come while the form is
+// open (the browser's clock; the form script and the import check again).
+void anpfiff_skript(HtmlSeite& s) {
+    for (const char* z : {
+             "<script type=\"text/javascript\">",
+             "<!--",
+             "function kwAnpfiff() {",
+             "  var jetzt = new Date().getTime();",
+             "  var zeilen = document.getElementsByTagName('tr');",
+             "  for (var i = 0; i < zeilen.length; ++i) {",
+             "    var z = zeilen[i], anpfiff = z.getAttribute('data-anpfiff');",
+             "    if (!anpfiff || Number(anpfiff) > jetzt || / geschlossen/.test(z.className)) "
+             "continue;",
+             "    z.className += ' geschlossen';",
+             "    if (z.cells.length > 1) z.cells[1].appendChild(document.createTextNode(' "
+             "angepfiffen'));",
+             "    var felder = z.getElementsByTagName('input');",
+             "    for (var j = 0; j < felder.length; ++j) { felder[j].value = ''; "
+             "felder[j].readOnly = true; }",
+             "    var joker = document.getElementById('Joker');",
+             "    if (joker && joker.options) for (var k = 0; k < joker.options.length; ++k)",
+             "      if (joker.options[k].value === z.getAttribute('data-spiel')) "
+             "joker.options[k].disabled = true;",
+             "  }",
+             "}",
+             "kwAnpfiff();",
+             "window.setInterval(kwAnpfiff, 30000);",
+             "// -->",
+             "</script>",
+         })
+        s.zeile(z);
 }
 
 // Lines 15 to 17 of both forms: where the data goes, the note of mail forms.
@@ -128,11 +181,13 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     HtmlSeite s(pfad);
     PageHead(lauf, s, Koerperstil::Schlicht, o.Statistik);
     s.zeile(font_element(e) + "<center>");
-    formularkopf(e, s, N + ".Spieltag", "KugelwerkBLFormular", N + ".Spieltag");
+    formularkopf(lauf, s, N + ".Spieltag", "KugelwerkBLFormular", N + ".Spieltag");
     s.zeile("<center><p>");
     s.zeile("<INPUT id=\"Spieltag\" TYPE=\"hidden\" NAME=\"Spieltag\" VALUE=\"" + N +
             "\" SIZE=3 MAXLENGTH=3><b>" + N + ". Spieltag </b>");
-    s.zeile(tabellenkopf(e, " Width=\"60%\"") + "<tr><td>");
+    s.zeile(
+        tabellenkopf(e, e.MobilePages ? " Width=\"60%\" class=\"tippschein\"" : " Width=\"60%\"") +
+        "<tr><td>");
     s.zeile("<table border=\"0\" cellspacing=\"1\" cellpadding=\"1\" Width=\"100%\">");
 
     struct Popup {
@@ -141,24 +196,62 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
     };
     std::vector<Popup> popups;
     const int spalten = std::min(plan.col_count(), 6);
+    // The cells' roles, for the narrow screen's arrangement of a match.
+    static const char* const kZellen[] = {"nr", "anpfiff", "heim", "gast", "tor-heim", "tor-gast"};
+    const bool mobil = e.MobilePages;
+    // "Tipps nach Anpfiff nicht annehmen": a match that has kicked off shows
+    // as closed, now and (by the script below) when its time comes.
+    const bool sperre = TippsNachAnpfiffGesperrt(r);
+    const std::int64_t jetzt = lauf.Jetzt != 0 ? lauf.Jetzt : std::time(nullptr);
+    std::vector<int> geschlossen;
+    bool mit_anpfiff = false;
     for (int i = 0; i < plan.row_count(); ++i) {
-        std::string z = std::string("<tr class=\"") + zeilenklasse(i) + "\">";
+        const std::optional<std::int64_t> anstoss =
+            sperre && i > 0 ? AnstossZeitpunkt(r, d, i) : std::nullopt;
+        const bool zu = anstoss && *anstoss <= jetzt;
+        if (zu) geschlossen.push_back(i);
+        mit_anpfiff = mit_anpfiff || anstoss.has_value();
+        std::string z = std::string("<tr class=\"") + zeilenklasse(i) +
+                        (mobil && i > 0 ? " spiel" : "") + (zu ? " geschlossen" : "") + "\"";
+        if (anstoss)
+            z += " data-spiel=\"" + std::to_string(i) + "\" data-anpfiff=\"" +
+                 std::to_string(*anstoss * 1000) + "\"";
+        z += ">";
         for (int j = 0; j < spalten; ++j) {
             const std::string& text = plan.at(i, j).text;
+            const std::string td =
+                mobil && i > 0 ? "<td" + nw + " class=\"" + kZellen[j] + "\">" : "<td" + nw + ">";
             if (i == 0) {
                 z += "<td" + nw + "><b>" + html_zelle(text) + "</b></td>";
             } else if (j < 4) {
-                z += "<td" + nw + ">" + html_zelle(text) + "</td>";
+                z += td + html_zelle(text) + (zu && j == 1 ? " angepfiffen" : "") + "</td>";
             } else {
-                const std::string team = name_key(plan.at(i, j - 2).text);
-                z += "<td" + nw + "><INPUT id=\"Textfeld" + std::to_string(2 * i + j - 4) +
+                const std::string& name = plan.at(i, j - 2).text;
+                const std::string team = name_key(name);
+                z += td + "<INPUT id=\"Textfeld" + std::to_string(2 * i + j - 4) +
                      "\" TYPE=\"text\" NAME=\"Tipp_" + std::to_string(2 * i + j - 5) + ";" +
-                     attr(team) + "\" VALUE=\"\" SIZE=3 MAXLENGTH=2></td>";
+                     attr(team) + "\" VALUE=\"\" SIZE=3 MAXLENGTH=2";
+                if (mobil)
+                    z += " inputmode=\"numeric\" pattern=\"[0-9]*\" autocomplete=\"off\" "
+                         "aria-label=\"Tore " +
+                         attr(name) + " (Spiel " + std::to_string(i) +
+                         (zu ? ", angepfiffen)\"" : ")\"");
+                if (zu) z += " readonly";
+                z += "></td>";
             }
         }
         if (o.Statistik) {
             if (i == 0) {
                 z += "<td> </td>";
+            } else if (mobil) {
+                const std::string& heim = plan.at(i, 2).text;
+                const std::string& gast = plan.at(i, 3).text;
+                const std::string k =
+                    SichererDateiname(heim + ":" + gast, "Spiel" + std::to_string(i));
+                z += "<td align=\"center\" class=\"info\"><a href=\"" + attr(k) +
+                     ".html\" onclick=\"return popup(this)\" title=\"Statistik f&uuml;r " +
+                     attr(heim + ":" + gast) + "\">Info</a></td>";
+                popups.push_back({k + ".html", heim, gast, i});
             } else {
                 const std::string& heim = plan.at(i, 2).text;
                 const std::string& gast = plan.at(i, 3).text;
@@ -182,24 +275,49 @@ std::vector<fs::path> TippFormular(HtmlLauf& lauf, const TTipprunde& r, int d, c
             z += (j == 0 ? std::string("noch nicht festgelegt") : std::to_string(j)) +
                  "<INPUT id=\"Joker\" TYPE=\"hidden\" NAME=\"Joker\" VALUE=\"" + std::to_string(j) +
                  "\" SIZE=2 MAXLENGTH=2>";
+        } else if (e.MobilePages) {
+            // A choice among the matches instead of a number to type.
+            s.zeile(
+                "<div class=\"wahl\" style=\"text-align: right;\"><label "
+                "for=\"Joker\">Jokerspiel:</label>&nbsp;<select id=\"Joker\" name=\"Joker\" "
+                "size=\"1\">");
+            s.zeile("<option value=\"\" selected>kein Joker</option>");
+            for (int i = 1; i < plan.row_count(); ++i)
+                s.zeile("<option value=\"" + std::to_string(i) + "\"" +
+                        (std::find(geschlossen.begin(), geschlossen.end(), i) != geschlossen.end()
+                             ? " disabled"
+                             : "") +
+                        ">" + std::to_string(i) + ": " + html_text(plan.at(i, 2).text) + " - " +
+                        html_text(plan.at(i, 3).text) + "</option>");
+            s.zeile("</select></div>");
+            z.clear();
         } else {
             z += "<INPUT id=\"Joker\" TYPE=\"text\" NAME=\"Joker\" VALUE=\"\" SIZE=2 MAXLENGTH=2>";
         }
-        s.zeile(z + "</div>");
+        if (!z.empty()) s.zeile(z + "</div>");
     }
     if (r.Regeln.SpieltagTorePunkte() != 0) {
         if (r.Regeln.AutoSpieltagTore() != 0)
             s.zeile(
                 "<div style=\"text-align: right;\"><INPUT id=\"Spieltagtore\" TYPE=\"hidden\" "
                 "NAME=\"Spieltagtore\" VALUE=\"0\" SIZE=2 MAXLENGTH=2></div>");
+        else if (e.MobilePages)
+            s.zeile(
+                "<div class=\"wahl\" style=\"text-align: right;\"><label "
+                "for=\"Spieltagtore\">Spieltagtore:</label>&nbsp;<INPUT id=\"Spieltagtore\" "
+                "TYPE=\"text\" NAME=\"Spieltagtore\" VALUE=\"\" SIZE=2 inputmode=\"numeric\" "
+                "pattern=\"[0-9]*\" autocomplete=\"off\"></div>");
         else
             s.zeile(
                 "<div style=\"text-align: right;\">Spieltagtore:&nbsp;<INPUT id=\"Spieltagtore\" "
                 "TYPE=\"text\" NAME=\"Spieltagtore\" VALUE=\"\" SIZE=2></div>");
     }
     s.zeile("</table>");
-    s.zeile("</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
+    s.zeile(e.MobilePages ? "</p><p><div class=\"wahl\" style=\"text-align: center;\"><label "
+                            "for=\"TipperWahl\">Tipper:</label>&nbsp;"
+                          : "</p><p><div style=\"text-align: center;\">Tipper:&nbsp;");
     formularende(e, r, s);
+    if (mit_anpfiff) anpfiff_skript(s);
     formularhinweise(e, s);
     if (o.Navigation) Blaetterlinks(s, "Formular", d, AnzahlSpieltage(r));
     PageFoot(lauf, s);
@@ -255,7 +373,7 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
     HtmlSeite s(pfad);
     PageHead(lauf, s, Koerperstil::Schlicht, false);
     s.zeile(font_element(e) + "<center>");
-    formularkopf(e, s, schluessel, "KugelwerkEMFormular", schluessel);
+    formularkopf(lauf, s, schluessel, "KugelwerkEMFormular", schluessel);
     s.zeile("<center><p>");
     s.zeile("<INPUT id=\"Tabellentipp\" TYPE=\"hidden\" NAME=\"Tabellentipp\" VALUE=\"" +
             attr(schluessel) + "\" SIZE=3 MAXLENGTH=3><b>" + html_text(titel) + "</b>");
@@ -268,7 +386,8 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
         if (!PositionBepunktet(r, art, p)) continue;
         const std::string pos = std::to_string(p);
         s.zeile(std::string("<tr class=\"") + zeilenklasse(p) + "\"><td width=\"30\">" + pos +
-                "</td><td><select name=\"Tabpos." + pos + ";\" size=\"1\">");
+                "</td><td><select name=\"Tabpos." + pos + ";\" size=\"1\"" +
+                (e.MobilePages ? " aria-label=\"Tabellenplatz " + pos + "\">" : ">"));
         s.zeile("<option selected>-- kein Team gesetzt --</option>");
         for (const auto& t : r.Teams)
             s.zeile("<option value=\"" + attr(name_key(t->Name)) + "\">" + html_text(t->Name) +
@@ -276,7 +395,9 @@ void TabellentippFormular(HtmlLauf& lauf, const TTipprunde& r, int art,
         s.zeile("</select></td></tr>");
     }
     s.zeile("</table>");
-    s.zeile("</p><p>Tipper:&nbsp;");
+    s.zeile(e.MobilePages
+                ? "</p><p><div class=\"wahl\"><label for=\"TipperWahl\">Tipper:</label>&nbsp;"
+                : "</p><p>Tipper:&nbsp;");
     formularende(e, r, s);
     formularhinweise(e, s);
     PageFoot(lauf, s);

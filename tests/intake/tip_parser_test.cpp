@@ -10,17 +10,10 @@
 namespace kw {
 namespace {
 
+using test::berichte_text;
 using test::tipps_text;
 
 using test::RundeBauer;
-
-std::string berichte_text(const std::vector<Bericht>& berichte) {
-    std::string s;
-    for (const Bericht& b : berichte)
-        s += std::string(b.art == Bericht::Art::Meldung ? "[box] " : "[log] ") +
-             cp1252_to_utf8(b.text) + "\n";
-    return s;
-}
 
 // Three matches on matchday 1, two on matchday 2; Hans has a password, Kalle none.
 class TippParser : public ::testing::Test {

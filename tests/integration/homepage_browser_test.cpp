@@ -51,11 +51,8 @@ class DemoHomepage : public ::testing::Test {
     static void TearDownTestSuite() { dir_.reset(); }
 
     static void erzeuge(const std::string& name, const std::string& ini) {
-        const fs::path datei = dir_->path() / (name + ".ini");
-        test::write_file(datei, ini);
         const auto lauf =
-            test::run_program(KW_CLI, {"homepage", kDemo.string(), (dir_->path() / name).string(),
-                                       "--einstellungen", datei.string()});
+            test::erzeuge_homepage(KW_CLI, kDemo.string(), (dir_->path() / name).string(), ini);
         ASSERT_EQ(lauf.exit_code, 0) << lauf.err;
         ASSERT_NE(lauf.out.find(" Dateien nach "), std::string::npos) << lauf.out;
     }

@@ -156,6 +156,7 @@ class Browser : public ::testing::Test {
 TEST_F(Browser, ScriptFormSentFromChromiumLandsInTheRound) {
     HttpServer server(dir.path());
     e.CGI = true;
+    e.HomepageScript = false;  // the script at CGIURL
     e.KugelwerkSkript = false;
     e.CGIURL = server.url("tippscript");
     e.CGIThanksURL = server.url("okay.html");
@@ -211,6 +212,7 @@ TEST_F(Browser, ScriptFormThroughOurHostedFormMailScriptReachesTheRound) {
     HttpServer danke(dir.path());
     test::write_file(dir / "okay.html", "<html><body>Danke</body></html>");
     e.CGI = true;
+    e.HomepageScript = false;  // the script at CGIURL
     e.KugelwerkSkript = false;
     e.CGIURL = skript.url("php/tippscript.php");
     e.CGIThanksURL = danke.url("okay.html");

@@ -97,12 +97,14 @@ TEST(Einstellungen, DefaultsAsStored) {
           {"TableCellPadding", "1"},
           {"TDWrap", "0"},
           {"TableColorMark", "0"},
-          {"NoEMailExport", "0"}}},
+          {"NoEMailExport", "0"},
+          {"MobilePages", "1"}}},
         {"Internet",
          {{"CGIURL", ""},
           {"CGIThanksURL", ""},
           {"CGI", "1"},
           {"KugelwerkSkript", "1"},
+          {"HomepageScript", "1"},
           {"Opera", "0"},
           {"MaskPass", "1"},
           {"MD5Check", "0"},
@@ -241,10 +243,12 @@ TEinstellungen alles_anders() {
     e.TDWrap = true;
     e.TableColorMark = true;
     e.NoEMailExport = true;
+    e.MobilePages = false;
     e.CGIURL = "https://example.org/tipp.php";
     e.CGIThanksURL = "https://example.org/danke.html";
     e.CGI = false;
     e.KugelwerkSkript = false;
+    e.HomepageScript = false;
     e.Opera = true;
     e.MaskPass = false;
     e.MD5Check = true;

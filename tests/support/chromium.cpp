@@ -44,22 +44,21 @@ Chromium::Chromium() {
     if (pipe2(hin, O_CLOEXEC) != 0 || pipe2(zurueck, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     log_ = (profil_ / "chromium.log").string();
-    const std::vector<std::string> args = {
-        programm,
-        "--headless",
-        "--no-sandbox",
-        "--disable-gpu",
-        "--disable-quic",
-        "--no-first-run",
-        "--disable-background-networking",
-        "--disable-component-update",
-        "--disable-sync",
-        "--disable-dev-shm-usage",
-        "--hide-scrollbars",
-        "--window-size=1000,800",
-        "--remote-debugging-pipe",
-        "--user-data-dir=" + (profil_ / "profil").string(),
-        "about:blank"};
+    const std::vector<std::string> args = {programm,
+                                           "--headless",
+                                           "--no-sandbox",
+                                           "--disable-gpu",
+                                           "--disable-quic",
+                                           "--no-first-run",
+                                           "--disable-background-networking",
+                                           "--disable-component-update",
+                                           "--disable-sync",
+                                           "--disable-dev-shm-usage",
+                                           "--hide-scrollbars",
+                                           "--window-size=1000,800",
+                                           "--remote-debugging-pipe",
+                                           "--user-data-dir=" + (profil_ / "profil").string(),
+                                           "about:blank"};
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
@@ -143,6 +142,8 @@ void Chromium::ereignis(const Json& m) {
         std::string text = d.value("text", "");
         if (d.contains("exception")) text += " " + d["exception"].value("description", "");
         fehler_.push_back(text);
+    } else if (methode == "Page.frameRequestedNavigation") {
+        navigationen_.push_back(m["params"].value("url", ""));
     } else if (methode == "Runtime.consoleAPICalled" && m["params"].value("type", "") == "error") {
         fehler_.push_back("console.error: " + m["params"]["args"].dump());
     }
@@ -182,11 +183,29 @@ void Chromium::oeffnen(const std::string& url) {
 }
 
 Json Chromium::auswerten(const std::string& ausdruck) {
-    const Json r =
-        befehl("Runtime.evaluate", {{"expression", ausdruck}, {"returnByValue", true}});
+    const Json r = befehl("Runtime.evaluate", {{"expression", ausdruck}, {"returnByValue", true}});
     if (r.contains("exceptionDetails"))
         throw std::runtime_error("JavaScript failed: " + r["exceptionDetails"].dump());
     return r["result"].value("value", Json());
+}
+
+Json Chromium::auswerten_asynchron(const std::string& ausdruck) {
+    const Json r =
+        befehl("Runtime.evaluate",
+               {{"expression", ausdruck}, {"returnByValue", true}, {"awaitPromise", true}});
+    if (r.contains("exceptionDetails"))
+        throw std::runtime_error("JavaScript failed: " + r["exceptionDetails"].dump());
+    return r["result"].value("value", Json());
+}
+
+void Chromium::bildschirm(int breite, int hoehe, bool mobil) {
+    befehl("Emulation.setDeviceMetricsOverride", {{"width", breite},
+                                                  {"height", hoehe},
+                                                  {"screenWidth", breite},
+                                                  {"screenHeight", hoehe},
+                                                  {"deviceScaleFactor", 1},
+                                                  {"mobile", mobil}});
+    befehl("Emulation.setTouchEmulationEnabled", {{"enabled", mobil}});
 }
 
 void Chromium::auswerten_und_warten(const std::string& ausdruck) {

@@ -30,14 +30,22 @@ class Chromium {
     // Runs an expression that makes the page load another document (a form
     // sent) and waits until that document has loaded.
     void auswerten_und_warten(const std::string& ausdruck);
+    // Runs an expression whose value is a promise; the promise's value as JSON.
+    nlohmann::json auswerten_asynchron(const std::string& ausdruck);
+    // Lays the pages out as a screen of this size: a phone's (mobile: the
+    // page's viewport counts, touch input) or a desktop's.
+    void bildschirm(int breite, int hoehe, bool mobil);
     // A screenshot of the page as PNG bytes.
     std::string screenshot();
+    // The addresses the pages asked to navigate to so far (also those the
+    // browser hands to other programs, such as the "mailto:" of a mail form).
+    const std::vector<std::string>& navigationen() const { return navigationen_; }
     // Uncaught exceptions and console.error messages of the pages so far.
     const std::vector<std::string>& fehler() const { return fehler_; }
 
   private:
-    nlohmann::json befehl(const std::string& methode, nlohmann::json params = nlohmann::json::object(),
-                          bool sitzung = true);
+    nlohmann::json befehl(const std::string& methode,
+                          nlohmann::json params = nlohmann::json::object(), bool sitzung = true);
     nlohmann::json naechste(std::chrono::steady_clock::time_point bis);
     void ereignis(const nlohmann::json& m);
     void warte_auf_laden(std::chrono::seconds zeit);
@@ -50,6 +58,7 @@ class Chromium {
     std::string sitzung_;
     int geladen_ = 0;  // load events seen
     std::vector<std::string> fehler_;
+    std::vector<std::string> navigationen_;
     std::string log_;
 };
 

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "support/temp_dir.h"
+
 namespace kw::test {
 
 Lauf run_program(const std::string& program, const std::vector<std::string>& args,
@@ -77,6 +79,13 @@ Lauf run_program(const std::string& program, const std::vector<std::string>& arg
     waitpid(pid, &status, 0);
     lauf.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return lauf;
+}
+
+Lauf erzeuge_homepage(const std::string& cli, const std::string& spiel, const std::string& ordner,
+                      const std::string& einstellungen) {
+    const std::string datei = ordner + ".ini";
+    write_file(datei, einstellungen);
+    return run_program(cli, {"homepage", spiel, ordner, "--einstellungen", datei});
 }
 
 }  // namespace kw::test

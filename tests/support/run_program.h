@@ -16,4 +16,10 @@ struct Lauf {
 Lauf run_program(const std::string& program, const std::vector<std::string>& args,
                  const std::string& input = "");
 
+// The homepage of the game file `spiel` written by the CLI `cli` into
+// `ordner` with the settings of the INI text `einstellungen` (kept beside it
+// as `ordner`.ini).
+Lauf erzeuge_homepage(const std::string& cli, const std::string& spiel, const std::string& ordner,
+                      const std::string& einstellungen);
+
 }  // namespace kw::test

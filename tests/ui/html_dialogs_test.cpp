@@ -59,10 +59,14 @@ TEST_F(HtmlBefehle, DesignDialogStoresTableAttributesAndKeepsColoursEvenWhenCanc
         d->RahmenbreiteEdit->setText(QStringLiteral("12"));
         d->ZellabstandEdit->setText(QStringLiteral("3"));
         d->CheckBox3->setChecked(true);
+        EXPECT_EQ(d->CheckBox5->text(), QStringLiteral("Seiten für Smartphones"));
+        EXPECT_TRUE(d->CheckBox5->isChecked());  // on by default
+        d->CheckBox5->click();
         d->farbeSetzen(5, Rgb::from_hex(0x123456));
         d->accept();
     });
     w().aktion(QStringLiteral("HTMLGestaltung1"))->trigger();
+    EXPECT_FALSE(w().einstellungen().MobilePages);
     EXPECT_EQ(w().einstellungen().TableBorderWidth, 0);
     EXPECT_EQ(w().einstellungen().TableCellSpacing, 3);
     EXPECT_TRUE(w().einstellungen().TableColorMark);
@@ -72,6 +76,7 @@ TEST_F(HtmlBefehle, DesignDialogStoresTableAttributesAndKeepsColoursEvenWhenCanc
     LiesAusgabeoptionen(w().store(), gelesen);
     EXPECT_EQ(gelesen.TableCellSpacing, 3);
     EXPECT_EQ(gelesen.TableHeadColor, Rgb::from_hex(0x123456));
+    EXPECT_FALSE(gelesen.MobilePages);
 
     QTimer::singleShot(0, [] {
         auto* d = dialog<ui::HtmlGestaltungDialog>();
@@ -91,7 +96,9 @@ TEST_F(HtmlBefehle, FormSettingsWarnAboutThePasswordCheck) {
         ASSERT_NE(d, nullptr);
         d->HTMLEmail->setText(QStringLiteral("  tipps@example.org "));
         d->md5checkbox->click();
-        d->EigenSkript->setChecked(true);
+        // The homepage's own script is the default; the organiser's own is chosen here.
+        EXPECT_TRUE(d->HomepageSkript->isChecked());
+        d->EigenSkript->click();
         d->CGIStrEdit->setText(QStringLiteral("https://tipps.example.org/skript.php"));
         d->accept();
     });
@@ -102,6 +109,7 @@ TEST_F(HtmlBefehle, FormSettingsWarnAboutThePasswordCheck) {
     EXPECT_EQ(e.HTMLEmail, "tipps@example.org");
     EXPECT_TRUE(e.MD5Check);
     EXPECT_FALSE(e.KugelwerkSkript);
+    EXPECT_FALSE(e.HomepageScript);
     EXPECT_EQ(e.CGIURL, "https://tipps.example.org/skript.php");
 }
 

@@ -92,6 +92,7 @@ class Homepage : public ::testing::Test {
         b->AktuellerSpieltag = 2;
         e.HTMLEmail = "tipps@example.org";
         e.CGIThanksURL = "https://tipps.example.org/danke.html";
+        e.MobilePages = false;  // as before the phone additions (tested on their own)
     }
 
     void tabellentipps(bool halbrunden) {
@@ -503,6 +504,7 @@ TEST(SichererDateiname, EveryPageOfARoundHasItsOwnFile) {
 
 TEST(Rahmen, NavigationHoldsOneRowPerChosenEntry) {
     TEinstellungen e;
+    e.MobilePages = false;  // as before the phone additions (tested on their own)
     alles_aus(e);
     e.LeagueTable = e.Impressum = true;
     auto z = Navigationszeilen(e, 7);

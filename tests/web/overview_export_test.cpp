@@ -185,6 +185,7 @@ TEST_F(Export, CancelledDialogSkipsOnePageAndAFailedPageEndsTheRun) {
 }
 
 TEST_F(Export, FormsWarnAboutMissingSettingsAndWriteTheirPages) {
+    e.HomepageScript = false;  // a script elsewhere needs the confirmation page's address
     ExportAuswahl a = ExportAuswahlStart(b.runde(), e);
     a.Uebersicht = false;
     a.Formular = true;

@@ -47,6 +47,13 @@ TEST(HtmlText, CellTextKeepsLineBreaksAndSubscriptsButNothingElse) {
     EXPECT_EQ(html_zelle("x<SUB>unclosed"), "x&lt;SUB&gt;unclosed");
 }
 
+// The pages as they were before the phone additions (tested on their own).
+TEinstellungen ohne_smartphone() {
+    TEinstellungen e;
+    e.MobilePages = false;
+    return e;
+}
+
 TEST(HtmlText, ColourNotationIsUpperCaseRedGreenBlue) {
     EXPECT_EQ(HTMLColor(Rgb::from_hex(0xE5E5DC)), "#E5E5DC");
     EXPECT_EQ(HTMLColor(Rgb::from_hex(0x00C400)), "#00C400");
@@ -55,6 +62,7 @@ TEST(HtmlText, ColourNotationIsUpperCaseRedGreenBlue) {
 
 TEST(Stylesheet, PlainVariantFollowsTheSettings) {
     TEinstellungen e;
+    e.MobilePages = false;  // the narrow screens' part has white-space rules of its own
     std::string css = StyleSheetText(e, Stilvariante::Schlicht);
     EXPECT_TRUE(enthaelt(css, "body {\n  text-align:left;\n"));
     EXPECT_TRUE(enthaelt(css, "  color: #000000; /* Textfarbe */\n"));
@@ -99,6 +107,7 @@ TEST(Stylesheet, BlockVariantStylesTheFrameOfTheHomepage) {
 // pages' cells.
 TEST(Stylesheet, BlockVariantWrapsCellsOnlyWhenChosen) {
     TEinstellungen e;
+    e.MobilePages = false;  // the narrow screens' part has white-space rules of its own
     EXPECT_TRUE(enthaelt(StyleSheetText(e, Stilvariante::Block),
                          "td {\n  font-family:Verdana, sans-serif;\n  font-size:12px;\n"
                          "  white-space:nowrap;\n}"));
@@ -108,7 +117,7 @@ TEST(Stylesheet, BlockVariantWrapsCellsOnlyWhenChosen) {
 
 struct Kopf : ::testing::Test {
     TempDir dir;
-    TEinstellungen e;
+    TEinstellungen e = ohne_smartphone();
     std::vector<std::string> meldungen;
 
     std::string seite(HtmlLauf& lauf, const fs::path& pfad, Koerperstil stil, bool popup) {

@@ -63,6 +63,7 @@ class Statistikexport : public ::testing::Test {
         b.bereich(1, 2);
         b->AktuellerSpieltag = 1;
         Auswerten(b.runde());
+        e.MobilePages = false;  // as before the phone additions (tested on their own)
     }
     std::vector<fs::path> exportiere(int team, int tipper) {
         ExportAuswahl a = ExportAuswahlStart(b.runde(), e);

@@ -48,6 +48,8 @@ class Formular : public ::testing::Test {
             .tipper("Hans", "hans@example.org", "geheim")
             .tipper("Kalle <K&K>", "kalle@example.org", "");
         e.HTMLEmail = "tipps@example.org";
+        // The pages as they were before the phone additions (tested on their own).
+        e.MobilePages = false;
     }
     TTipprunde& r() { return b.runde(); }
     std::string form(int d, Formularoptionen o = {}, const AssistentTabelle& a = {}) {
@@ -100,6 +102,7 @@ TEST_F(Formular, ScriptFormCarriesTheScriptFieldsAndTheOptionValues) {
         {true, true, "https://tipps.example.org/cgi?x=1&amp;y=2",
          "Hans;hans@example.org;c993eb3f5052024a475c3005e1248397"},
     };
+    e.HomepageScript = false;  // the hosted or the organiser's own script
     for (const Fall& fall : faelle) {
         e.KugelwerkSkript = !fall.eigenes;
         e.CGIURL = "https://tipps.example.org/cgi?x=1&y=2";
@@ -306,6 +309,7 @@ TEST(Bestaetigung, PageAndItsFileName) {
 
 TEST(Formulareinstellungen, WarningsAndEntries) {
     TEinstellungen e;
+    e.HomepageScript = false;  // a script elsewhere needs the confirmation page's address
     EXPECT_EQ(cp1252_to_utf8(*FormulareinstellungenFehlen(e, true)),
               "Sie haben noch keine E-Mail-Adresse und URL der Bestätigungsseite für den "
               "Formularversand festgelegt!\rBitte tragen Sie dies im folgenden Dialog ein.");

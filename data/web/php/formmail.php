@@ -8,6 +8,11 @@
 // Sicherheit: Empfänger ist nur eine in konfiguration.php eingetragene Adresse; jede
 // Angabe eines Formulars wird auf eine Zeile beschränkt und kann keine Kopfzeilen der
 // Mail einschleusen. Läuft mit PHP 7.0 oder neuer, ohne Erweiterungen.
+//
+// Die Homepage von Kugelwerk BL bringt eine konfiguration.php mit, die außerdem die Tipper
+// (mit einer Prüfzeichenkette ihres Kennworts, nie dem Kennwort selbst) und die Anpfiffzeiten
+// nennt: Dann prüft das Skript das Kennwort, lässt einen Tipper ohne Kennwort ohne senden und
+// nimmt keinen Tipp für ein Spiel an, das schon angepfiffen ist (deutsche Zeit).
 
 // Diese Felder steuern das Skript und kommen nicht in die Mail.
 const KUGELWERK_STEUERFELDER = array('recipient', 'subject', 'redirect', 'required');
@@ -118,6 +123,31 @@ function kugelwerk_zeile($text)
     return preg_replace('/[\x00-\x08\x0A-\x1F\x7F]/', ' ', $text);
 }
 
+// Text aus einem Formular in UTF-8: Seiten in iso-8859-1 schicken Windows-1252.
+function kugelwerk_utf8($text)
+{
+    if (preg_match('//u', $text)) {
+        return $text;
+    }
+    static $hoch = array(0x20AC, 0x81, 0x201A, 0x192, 0x201E, 0x2026, 0x2020, 0x2021, 0x2C6, 0x2030,
+        0x160, 0x2039, 0x152, 0x8D, 0x17D, 0x8F, 0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x2DC, 0x2122, 0x161, 0x203A, 0x153, 0x9D, 0x17E, 0x178);
+    $aus = '';
+    $n = strlen($text);
+    for ($i = 0; $i < $n; $i++) {
+        $b = ord($text[$i]);
+        $c = $b >= 0x80 && $b < 0xA0 ? $hoch[$b - 0x80] : $b;
+        if ($c < 0x80) {
+            $aus .= chr($c);
+        } elseif ($c < 0x800) {
+            $aus .= chr(0xC0 | ($c >> 6)) . chr(0x80 | ($c & 0x3F));
+        } else {
+            $aus .= chr(0xE0 | ($c >> 12)) . chr(0x80 | (($c >> 6) & 0x3F)) . chr(0x80 | ($c & 0x3F));
+        }
+    }
+    return $aus;
+}
+
 function kugelwerk_adresse_gueltig($adresse)
 {
     return is_string($adresse) && $adresse !== ''
@@ -159,9 +189,31 @@ function kugelwerk_tipptext($felder)
     return $zeilen;
 }
 
-// Prüft beim Tippformular den Tipper und, wenn das Formular eine Prüfzeichenkette des
-// Kennworts trägt, das Kennwort. Gibt die Adresse des Tippers zurück (für "Antwort an").
-function kugelwerk_pruefe_tipper($felder)
+// Der Name des gewählten Tippers (UTF-8), oder null.
+function kugelwerk_tippername($felder)
+{
+    $tipper = kugelwerk_wert($felder, 'Tipper');
+    if ($tipper === null) {
+        return null;
+    }
+    $teile = explode(';', $tipper);
+    return trim(kugelwerk_utf8($teile[0]));
+}
+
+// Die Prüfzeichenkette des Tippers aus konfiguration.php ('' ohne Kennwort), oder null, wenn
+// die Konfiguration ihn nicht nennt.
+function kugelwerk_pruefwert($tipper_liste, $name)
+{
+    if ($name === null || !is_array($tipper_liste) || !array_key_exists($name, $tipper_liste)) {
+        return null;
+    }
+    return strtolower(trim((string)$tipper_liste[$name]));
+}
+
+// Prüft beim Tippformular den Tipper und, wenn das Formular oder die Konfiguration eine
+// Prüfzeichenkette des Kennworts trägt, das Kennwort. Gibt die Adresse des Tippers zurück
+// (für "Antwort an").
+function kugelwerk_pruefe_tipper($felder, $tipper_liste)
 {
     $tipper = kugelwerk_wert($felder, 'Tipper');
     if ($tipper === null) {
@@ -171,6 +223,23 @@ function kugelwerk_pruefe_tipper($felder)
     if (trim($teile[0]) === '' || strpos(trim($teile[0]), '---') === 0) {
         kugelwerk_seite(400, 'Kein Tipper gewählt',
             array('Bitte wählen Sie im Formular Ihren Namen als Tipper aus.'), true);
+    }
+    if (is_array($tipper_liste) && count($tipper_liste) > 0) {
+        $name = kugelwerk_tippername($felder);
+        $soll = kugelwerk_pruefwert($tipper_liste, $name);
+        if ($soll === null) {
+            kugelwerk_seite(400, 'Unbekannter Tipper',
+                array('Der gewählte Tipper gehört nicht zu dieser Tipprunde.'), true);
+        }
+        $kennwort = trim(kugelwerk_utf8((string)kugelwerk_wert($felder, 'Code')));
+        $richtig = $soll === '' ? $kennwort === '' : md5('Qz' . $kennwort . '])') === $soll;
+        if (!$richtig) {
+            kugelwerk_seite(403, 'Falsches Kennwort',
+                array($soll === ''
+                    ? 'Für Sie ist kein Kugelwerk-Kennwort vergeben: Bitte lassen Sie das Feld leer.'
+                    : 'Das Kugelwerk-Kennwort passt nicht zum gewählten Tipper.',
+                      'Ihre Tipps wurden nicht verschickt.'), true);
+        }
     }
     if (count($teile) >= 3 && preg_match('/^[0-9a-f]{32}$/i', trim($teile[2]))) {
         $kennwort = (string)kugelwerk_wert($felder, 'Code');
@@ -183,6 +252,49 @@ function kugelwerk_pruefe_tipper($felder)
     }
     $adresse = isset($teile[1]) ? trim($teile[1]) : '';
     return kugelwerk_adresse_gueltig($adresse) ? $adresse : '';
+}
+
+// Tipps nach Anpfiff: leert in einem Spieltagsformular die Tipps der Spiele, deren Anpfiff
+// (deutsche Zeit, wie in konfiguration.php) vorbei ist, und gibt deren Nummern zurück.
+// Ein Formular, dessen Spiele alle schon laufen, wird abgelehnt.
+function kugelwerk_nach_anpfiff(&$felder, $anpfiff)
+{
+    $spieltag = (int)trim((string)kugelwerk_wert($felder, 'Spieltag'));
+    if (!is_array($anpfiff) || !isset($anpfiff[$spieltag]) || !is_array($anpfiff[$spieltag])) {
+        return array();
+    }
+    $berlin = new DateTimeZone('Europe/Berlin');
+    $jetzt = time();
+    $zu = array();
+    foreach ($anpfiff[$spieltag] as $spiel => $zeit) {
+        $t = DateTime::createFromFormat('!Y-m-d H:i', (string)$zeit, $berlin);
+        if ($t !== false && $t->getTimestamp() <= $jetzt) {
+            $zu[(int)$spiel] = true;
+        }
+    }
+    $spiele = array();
+    $geschlossen = array();
+    foreach ($felder as $i => $feld) {
+        if (!preg_match('/^Tipp[_ ]([0-9]+);/', $feld[0], $m)) {
+            continue;
+        }
+        $spiel = intdiv((int)$m[1] + 1, 2);
+        $spiele[$spiel] = true;
+        if (isset($zu[$spiel])) {
+            if (trim($feld[1]) !== '') {
+                $geschlossen[$spiel] = true;
+            }
+            $felder[$i][1] = '';
+        }
+    }
+    if (count($spiele) > 0 && count(array_diff_key($spiele, $zu)) === 0) {
+        kugelwerk_seite(403, 'Spieltag schon angepfiffen',
+            array('Alle Spiele dieses Spieltags haben schon begonnen: Ihre Tipps wurden nicht '
+                . 'verschickt.'), true);
+    }
+    $nummern = array_keys($geschlossen);
+    sort($nummern);
+    return $nummern;
 }
 
 // Anmeldeformular: der Anmeldeblock, den Kugelwerk BL als Anmeldung erkennt. Auf die
@@ -203,6 +315,8 @@ function kugelwerk_formular_verschicken($art)
 {
     $kugelwerk_empfaenger = array();
     $kugelwerk_absender = '';
+    $kugelwerk_tipper = array();
+    $kugelwerk_anpfiff = array();
     require __DIR__ . '/konfiguration.php';
 
     if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
@@ -227,10 +341,13 @@ function kugelwerk_formular_verschicken($art)
                   'Bitte prüfen Sie die E-Mail-Adresse in den HTML-Formulareinstellungen.'));
     }
 
+    // Wer ohne Kennwort tippt, lässt das Kennwortfeld leer.
+    $ohne_kennwort = $art !== 'anmeldung'
+        && kugelwerk_pruefwert($kugelwerk_tipper, kugelwerk_tippername($felder)) === '';
     $fehlt = array();
     foreach (explode(',', (string)kugelwerk_wert($felder, 'required')) as $name) {
         $name = trim($name);
-        if ($name === '') {
+        if ($name === '' || ($ohne_kennwort && $name === 'Code')) {
             continue;
         }
         $wert = kugelwerk_wert($felder, $name);
@@ -252,7 +369,8 @@ function kugelwerk_formular_verschicken($art)
         $zeilen = kugelwerk_anmeldetext($felder);
         $standardbetreff = 'Kugelwerk BL Anmeldung';
     } else {
-        $antwort = kugelwerk_pruefe_tipper($felder);
+        $antwort = kugelwerk_pruefe_tipper($felder, $kugelwerk_tipper);
+        $angepfiffen = kugelwerk_nach_anpfiff($felder, $kugelwerk_anpfiff);
         $zeilen = kugelwerk_tipptext($felder);
         $standardbetreff = 'Kugelwerk BL Tipps';
     }
@@ -291,7 +409,17 @@ function kugelwerk_formular_verschicken($art)
     }
 
     $weiter = trim((string)kugelwerk_wert($felder, 'redirect'));
-    if (preg_match('~^https?://[^\s\x00-\x1F\x7F]+$~i', $weiter)) {
+    // Eine Adresse im Netz, oder ein Weg auf demselben Server (die Bestätigungsseite der
+    // Homepage, "../okay.html"), aber keiner, der zu einem anderen Server führt.
+    $weiter_ok = preg_match('~^https?://[^\s\x00-\x1F\x7F]+$~i', $weiter)
+        || preg_match('#^(?![/\\\\])[A-Za-z0-9._~/-]+$#', $weiter);
+    if (isset($angepfiffen) && count($angepfiffen) > 0) {
+        $nummern = implode(', ', $angepfiffen);
+        kugelwerk_seite(200, 'Ihre Daten wurden übermittelt',
+            array('Nicht angenommen, weil schon angepfiffen: Spiel ' . $nummern . '.',
+                  'Ihre übrigen Tipps sind unterwegs. Viel Erfolg beim Tippen!'));
+    }
+    if ($weiter_ok) {
         header('Location: ' . $weiter, true, 303);
         exit;
     }
